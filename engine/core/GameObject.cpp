@@ -1,0 +1,104 @@
+#include "engine/core/GameObject.h"
+
+#include <atomic>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+std::uint64_t NextInstanceId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : _scene(&scene), _name(std::move(name)), _instanceId(NextInstanceId()), _transform(*this) {}
+
+GameObject::~GameObject() {
+    // Children go first; they were detached from the lists of the scene by Scene::DestroyImmediate.
+    for (Transform* child : _transform._children) delete &child->gameObject();
+    _transform._children.clear();
+    _components.clear();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return Scene::Current().CreateObject(std::move(name), parent);
+}
+
+void GameObject::Destroy(GameObject* object) {
+    if (object && !object->_destroyRequested) object->_scene->QueueDestroy(*object);
+}
+
+void GameObject::Destroy(Component* component) {
+    if (component && !component->_destroyRequested) component->gameObject()._scene->QueueDestroy(*component);
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component, const nlohmann::json* fields) {
+    Component* c = component.get();
+    c->_gameObject = this;
+    _components.push_back(std::move(component));
+    if (fields) c->Deserialize(*fields);
+    if (_activeInHierarchy) ActivateComponent(*c);
+    return c;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    Transform* p = _transform.parent();
+    bool parentActive = !p || p->gameObject()._activeInHierarchy;
+    UpdateHierarchyActive(parentActive && active);
+}
+
+void GameObject::UpdateHierarchyActive(bool active) {
+    if (_activeInHierarchy == active) return;
+    _activeInHierarchy = active;
+    // Callbacks may add components or re-parent children, so walk by index over what is there now.
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component& c = *_components[i];
+        if (c._destroyed) continue;
+        if (active) {
+            if (!_activeInHierarchy) break;
+            ActivateComponent(c);
+        } else {
+            if (_activeInHierarchy) break;
+            DeactivateComponent(c);
+        }
+    }
+    std::vector<Transform*> children = _transform._children;
+    for (Transform* child : children) {
+        if (child->_parent != &_transform) continue;
+        GameObject& go = child->gameObject();
+        go.UpdateHierarchyActive(_activeInHierarchy && go._activeSelf);
+    }
+}
+
+void GameObject::ActivateComponent(Component& c) {
+    if (!c._awoken) {
+        c._awoken = true;
+        c.Awake();
+    }
+    if (c._enabled && !c._live && _activeInHierarchy && !c._destroyed) {
+        c._live = true;
+        _scene->Register(c);
+        c.OnEnable();
+    }
+}
+
+void GameObject::DeactivateComponent(Component& c) {
+    if (!c._live) return;
+    c._live = false;
+    _scene->Unregister(c);
+    c.StopAllCoroutines();
+    c.OnDisable();
+}
+
+void GameObject::NotifyParentChanged() {
+    for (size_t i = 0; i < _components.size(); ++i) {
+        if (!_components[i]->_destroyed) _components[i]->OnTransformParentChanged();
+    }
+    std::vector<Transform*> children = _transform._children;
+    for (Transform* child : children) child->gameObject().NotifyParentChanged();
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// Scene: owns every GameObject and runs the per-frame phases of components. One scene is current at a
+// time (the game's, or a test's); creating a Scene makes it current, destroying it tears everything down.
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static Scene& Current();
+    static bool HasCurrent();
+
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    /// A live (not yet destroyed) object by instance id, or null.
+    GameObject* FindById(std::uint64_t id) const;
+    /// A root object by exact name, or null.
+    GameObject* FindRoot(std::string_view name) const;
+    const std::vector<GameObject*>& roots() const { return _roots; }
+    size_t ObjectCount() const { return _objects.size(); }
+
+    // Frame phases, in the order the main loop calls them.
+    void RunUpdates();                            // pending Starts, then Update
+    void RunRoutines(float dt, float unscaledDt);  // resumes routines whose waits are over
+    void RunLateUpdates();
+    void FlushDestroys();  // deferred destroys requested so far (and those they cause)
+
+    // Used by GameObject and Component.
+    void Register(Component& c);
+    void Unregister(Component& c);
+    void QueueRoutines(Component& c);
+    void QueueDestroy(GameObject& o);
+    void QueueDestroy(Component& c);
+    void AddRoot(GameObject& o);
+    void RemoveRoot(GameObject& o);
+
+private:
+    // A list that keeps registration order; removal leaves a hole that is compacted outside iteration.
+    struct SlotList {
+        std::vector<Component*> items;
+        int Component::* slot;
+        int holes = 0;
+        void Add(Component& c);
+        void Remove(Component& c);
+        void Compact();
+    };
+
+    void DestroyImmediate(GameObject& o);
+    void DestroyComponentImmediate(Component& c);
+
+    std::vector<GameObject*> _roots;
+    std::unordered_map<std::uint64_t, GameObject*> _objects;
+    SlotList _starts{{}, &Component::_startSlot};
+    SlotList _updates{{}, &Component::_updateSlot};
+    SlotList _lates{{}, &Component::_lateSlot};
+    SlotList _routines{{}, &Component::_routineSlot};
+    std::vector<GameObject*> _destroyObjects;
+    std::vector<Component*> _destroyComponents;
+    bool _tearingDown = false;
+    Scene* _previous = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+struct Probe : Component {
+    std::string tag;
+    explicit Probe(std::string t = "p") : tag(std::move(t)) {}
+    void Awake() override { g_log->push_back(tag + ".Awake"); }
+    void OnEnable() override { g_log->push_back(tag + ".OnEnable"); }
+    void Start() override { g_log->push_back(tag + ".Start"); }
+    void Update() override { g_log->push_back(tag + ".Update"); }
+    void LateUpdate() override { g_log->push_back(tag + ".LateUpdate"); }
+    void OnDisable() override {
+        if (g_log) g_log->push_back(tag + ".OnDisable");
+    }
+    void OnDestroy() override {
+        if (g_log) g_log->push_back(tag + ".OnDestroy");
+    }
+};
+
+struct Other : Component {};
+
+class SceneTest : public ::testing::Test {
+protected:
+    ~SceneTest() override { g_log = nullptr; }
+    void SetUp() override {
+        g_log = &log;
+        Time::Reset();
+    }
+    void Frame() {
+        scene.RunUpdates();
+        scene.RunRoutines(Time::deltaTime, Time::unscaledDeltaTime);
+        scene.RunLateUpdates();
+        scene.FlushDestroys();
+    }
+    std::vector<std::string> log;
+    Scene scene;  // torn down before `log`
+};
+
+using Log_ = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(SceneTest, LifecycleOrderOnActiveObject) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Probe>("a");
+    EXPECT_EQ(log, (Log_{"a.Awake", "a.OnEnable"}));
+    Frame();
+    Frame();
+    EXPECT_EQ(log, (Log_{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
+                         "a.LateUpdate"}));
+    log.clear();
+    GameObject::Destroy(go);
+    EXPECT_TRUE(go->IsDestroyed());
+    EXPECT_TRUE(log.empty());  // deferred to the end of the frame
+    Frame();
+    EXPECT_EQ(log, (Log_{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(SceneTest, InactiveParentDelaysAwakeUntilActivation) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    child->AddComponent<Probe>("c");
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    Frame();
+    EXPECT_TRUE(log.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(log, (Log_{"c.Awake", "c.OnEnable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(log.back(), "c.OnDisable");
+    Frame();
+    EXPECT_EQ(log.back(), "c.OnDisable");  // no Start or Update while inactive
+}
+
+TEST_F(SceneTest, DisabledComponentGetsNoUpdates) {
+    GameObject* go = GameObject::Create("a");
+    Probe* p = go->AddComponent<Probe>("a");
+    Frame();
+    p->SetEnabled(false);
+    log.clear();
+    Frame();
+    EXPECT_TRUE(log.empty());
+    p->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(log, (Log_{"a.OnEnable", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(SceneTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : Component {
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            GameObject::Create("b")->AddComponent<Probe>("b");
+        }
+    };
+    GameObject::Create("a")->AddComponent<Spawner>();
+    Frame();
+    EXPECT_EQ(log, (Log_{"b.Awake", "b.OnEnable"}));
+    Frame();
+    EXPECT_EQ(log, (Log_{"b.Awake", "b.OnEnable", "b.Start", "b.Update", "b.LateUpdate"}));
+}
+
+TEST_F(SceneTest, FindWalksExactChildPath) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("Parent", &root->transform());
+    GameObject::Create("HitText", &root->transform());  // same name at another depth
+    GameObject* hit = GameObject::Create("HitText", &a->transform());
+    EXPECT_EQ(root->transform().Find("Parent/HitText"), &hit->transform());
+    EXPECT_EQ(root->transform().Find("Parent"), &a->transform());
+    EXPECT_EQ(root->transform().Find("Parent/Missing"), nullptr);
+    EXPECT_EQ(root->transform().Find("HitText/Parent"), nullptr);
+}
+
+TEST_F(SceneTest, GetComponentInChildrenSkipsInactiveUnlessAsked) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", &root->transform());
+    GameObject* b = GameObject::Create("b", &root->transform());
+    a->SetActive(false);
+    Other* inA = a->AddComponent<Other>();
+    Other* inB = b->AddComponent<Other>();
+    EXPECT_EQ(root->GetComponentInChildren<Other>(), inB);
+    EXPECT_EQ(root->GetComponentInChildren<Other>(true), inA);
+    EXPECT_EQ(root->GetComponent<Other>(), nullptr);
+}
+
+TEST_F(SceneTest, WorldTransformFollowsParent) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c", &parent->transform());
+    parent->transform().SetLocalPosition({1, 2, 3});
+    parent->transform().SetLocalRotation(90);
+    parent->transform().SetLocalScale({2, 2, 1});
+    child->transform().SetLocalPosition({1, 0, 1});
+    Vec3 w = child->transform().position();
+    EXPECT_NEAR(w.x, 1, 1e-5);
+    EXPECT_NEAR(w.y, 4, 1e-5);
+    EXPECT_NEAR(w.z, 4, 1e-5);
+    EXPECT_NEAR(child->transform().rotation(), 90, 1e-5);
+    // Re-parenting keeps the world pose.
+    child->transform().SetParent(nullptr);
+    EXPECT_NEAR(child->transform().position().x, 1, 1e-5);
+    EXPECT_NEAR(child->transform().position().y, 4, 1e-5);
+    EXPECT_NEAR(child->transform().localScale().x, 2, 1e-5);
+    EXPECT_EQ(scene.roots().size(), 2u);
+}
+
+TEST_F(SceneTest, InstanceIdsAreStableAndLookUpLiveObjects) {
+    GameObject* a = GameObject::Create("a");
+    std::uint64_t id = a->GetInstanceID();
+    EXPECT_EQ(scene.FindById(id), a);
+    a->transform().SetParent(GameObject::Create("b")->transform().root());
+    EXPECT_EQ(a->GetInstanceID(), id);
+    GameObject::Destroy(a);
+    EXPECT_EQ(scene.FindById(id), nullptr);
+    Frame();
+    EXPECT_EQ(scene.FindById(id), nullptr);
+}
+
+TEST_F(SceneTest, DestroyInsideOnDestroyRunsInSameFlush) {
+    struct Chain : Component {
+        GameObject* next = nullptr;
+        void OnDestroy() override { GameObject::Destroy(next); }
+    };
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<Probe>("b");
+    a->AddComponent<Chain>()->next = b;
+    GameObject::Destroy(a);
+    Frame();
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+    EXPECT_EQ(log.back(), "b.OnDestroy");
+}
+
+TEST(EventTest, ListenersRunInOrderAndMaySelfRemove) {
+    Event<int> e;
+    std::vector<int> seen;
+    ListenerId first;
+    first = e.AddListener([&](int v) {
+        seen.push_back(v * 10);
+        e.RemoveListener(first);
+    });
+    e.AddListener([&](int v) {
+        seen.push_back(v);
+        e.AddListener([&](int w) { seen.push_back(-w); });  // runs from the next raise on
+    });
+    e.Invoke(1);
+    EXPECT_EQ(seen, (std::vector<int>{10, 1}));
+    seen.clear();
+    e.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<int>{2, -2}));
+}
