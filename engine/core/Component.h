@@ -47,10 +47,10 @@ public:
     virtual void OnDestroy() {}
     virtual void OnTransformParentChanged() {}
 
-    // Contacts (from the physics pass); `other` is the other object's collider.
+    // Contacts (from the physics pass); `other` is the other object's collider. Ends of contacts are
+    // tracked by the physics layer but not reported.
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
 
     /// Reads the fields a template gives this component. Called before Awake.

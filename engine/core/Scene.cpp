@@ -225,6 +225,7 @@ void Scene::DestroyImmediate(GameObject& o) {
     for (size_t i = 0; i < subtree.size(); ++i) {
         for (Transform* t : subtree[i]->_transform._children) subtree.push_back(&t->gameObject());
     }
+    for (GameObject* g : subtree) objectDestroyed.Invoke(*g);
     for (GameObject* g : subtree) {
         for (auto& c : g->_components) {
             c->_live = false;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -33,6 +34,10 @@ public:
     void RunRoutines(float dt, float unscaledDt);  // resumes routines whose waits are over
     void RunLateUpdates();
     void FlushDestroys();  // deferred destroys requested so far (and those they cause)
+
+    /// Raised for every object of a destroyed subtree, after its OnDestroy calls and before it is freed;
+    /// lets engine services (tweens, physics) drop what refers to it.
+    Event<GameObject&> objectDestroyed;
 
     // Used by GameObject and Component.
     void Register(Component& c);
