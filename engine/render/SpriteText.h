@@ -1,0 +1,40 @@
+#pragma once
+// Text drawn from glyph sprites (the hit counts on viruses): each character c is the sprite
+// atlas + "/" + prefix + c ("GameAtlas/MainAtlas/bingdu_7"). Glyphs are textures, so the text stays sharp
+// at any scale. Laid out on one line around the origin by `alignment`.
+#include <array>
+#include <string>
+
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+class SpriteText : public Renderer {
+public:
+    SpriteText();
+
+    std::string atlas = "GameAtlas/MainAtlas";
+    std::string prefix = "bingdu_";
+    HAlign alignment = HAlign::Center;
+    float characterSpacing = 0;  // world units added between glyphs (negative tightens)
+    float characterSize = 1;     // glyph scale
+    Color color = Color::White();
+
+    void SetText(std::string_view text);
+    const std::string& text() const { return _text; }
+    /// Total width in local units of the current text.
+    float width() const;
+
+    /// "atlas", "prefix", "text", "alignment" ("Left"/"Center"/"Right"), "characterSpacing",
+    /// "characterSize", "color", plus the base's.
+    void Deserialize(const nlohmann::json& fields) override;
+    void Submit(DrawContext& ctx) override;
+
+private:
+    const Sprite* Glyph(unsigned char c);
+    std::string _text;
+    std::array<const Sprite*, 128> _glyphs{};
+    std::array<bool, 128> _looked{};
+};
+
+}  // namespace engine
