@@ -2,6 +2,11 @@
 // The preference store: int, float and string values by key, with defaults for missing keys.
 // Every setter is durable when it returns (SQLite in WAL mode, synchronous=NORMAL): a process killed
 // right after a setter keeps the value. Tests use the in-memory store.
+//
+// Each key holds one value of one type; a setter replaces the value and its type. A getter of one type
+// for a key stored as another type returns the default (as the common engines do), so a renamed or
+// retyped setting never reads garbage. Floats round-trip bit-exact (NaN comes back as a quiet NaN).
+// The stores are safe to use from several threads, though the game only uses them on the main thread.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,12 +29,15 @@ public:
 
 /// Opens (or creates) the SQLite store at `path`. A file that cannot be opened or fails its integrity
 /// check is renamed aside ("<path>.corrupt-<UTC ms>") with an error line, and a fresh store is used.
+/// Missing directories are created. When not even a fresh file can be made there, an error is logged
+/// and an in-memory store is returned so the game still runs.
 std::unique_ptr<PrefStore> OpenSqlitePrefStore(const std::string& path);
 std::unique_ptr<PrefStore> MakeMemoryPrefStore();
 
 /// The game's store. Until Install is called it is an in-memory store.
 class Prefs {
 public:
+    /// Replaces the store; null installs a fresh in-memory store.
     static void Install(std::unique_ptr<PrefStore> store);
     static PrefStore& Store();
 
@@ -43,6 +51,7 @@ public:
     static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+    static void DeleteAll() { Store().DeleteAll(); }
 };
 
 }  // namespace engine
