@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -49,29 +50,26 @@ private:
         std::uint64_t serial = 0;
         std::uint32_t version = 0;
         SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;
     };
-    SDL_Texture* TextureOf(const Texture* texture, Material material);
+    SDL_Texture* TextureOf(const Texture* texture);
+    static void OnTextureReleased(void* self, std::uint64_t serial);
     void Flush();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;
-    std::vector<TexEntry> _textures;  // open-addressed by serial
-    size_t _textureCount = 0;
+    std::unordered_map<std::uint64_t, TexEntry> _textures;  // by texture serial
     int _drawCalls = 0;
-    // Batch being gathered.
-    std::vector<float> _xy;
-    std::vector<int> _rgba;
-    std::vector<float> _uv;
-    std::vector<std::uint8_t> _colors;
-    std::vector<int> _batchIndices;
-    struct SdlVertexBuf;
-    std::unique_ptr<SdlVertexBuf> _buf;
+    // The batch being gathered: vertices in output pixels, indices into them.
+    std::vector<Vertex> _world;
+    std::vector<std::uint32_t> _worldIdx;
+    std::vector<unsigned char> _sdlVerts;  // SDL_Vertex storage
+    std::vector<int> _sdlIdx;
     SDL_Texture* _batchTex = nullptr;
     int _batchBlend = 0;
-    bool _batchClipped = false;
-    int _clipX = 0, _clipY = 0, _clipW = 0, _clipH = 0;
+    bool _batchOpen = false;
+    int _clip[4]{0, 0, 0, 0};
+    int _batchClip[4]{0, 0, 0, 0};
 };
 
 }  // namespace engine

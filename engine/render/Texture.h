@@ -42,6 +42,11 @@ public:
     /// Call after writing into surface() directly.
     void MarkChanged() { ++_version; }
 
+    /// Back ends hear of destroyed textures to free what they made from them.
+    using ReleaseHook = void (*)(void* user, std::uint64_t serial);
+    static void AddReleaseHook(void* user, ReleaseHook hook);
+    static void RemoveReleaseHook(void* user);
+
 private:
     SDL_Surface* _surface = nullptr;
     int _width = 0, _height = 0;
