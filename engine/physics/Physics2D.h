@@ -1,0 +1,220 @@
+#pragma once
+// The collision world: a uniform-grid broad phase, exact overlap tests, a persistent set of overlapping
+// pairs and the contact callbacks; plus overlap-circle and line queries by layer mask.
+//
+// Step() is the frame's collision pass. It brings every collider up to date with its transform, finds
+// the overlapping pairs, compares them with the previous pass (pairs keyed by collider instance ids) and
+// then dispatches, in pair order (lower id first, then the higher), to every live component of both
+// objects (disabled ones too, as in common engines, so one can re-enable itself):
+//   - a pair with a trigger: OnTriggerEnter2D on the pass its overlap starts, OnTriggerStay2D on every
+//     later pass while it lasts;
+//   - two solid colliders: OnCollisionEnter2D when the overlap starts, with the first contact.
+// Overlap ends are kept internally. Changes made by callbacks (moves, new colliders, disabling) take
+// effect at the next pass; an event whose collider was disabled or destroyed meanwhile is dropped.
+//
+// Colliders wholly outside the grid bounds (pooled objects parked far away) never pair and cost one
+// version check per pass. Queries see the colliders as they were at the last pass.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+inline constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+
+struct PhysicsSettings {
+    // The 10.8 x 19.2 field centred on the origin plus a margin for walls and objects entering it.
+    Vec2 gridMin{-9.4f, -13.6f};
+    Vec2 gridMax{9.4f, 13.6f};
+    float cellSize = 0.6f;
+};
+
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    Vec2 point;
+    Vec2 normal;
+    float distance = 0;
+    float fraction = 0;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(const PhysicsSettings& settings = {});
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// Grid bounds and cell size; takes effect at the next pass.
+    void Configure(const PhysicsSettings& settings);
+    const PhysicsSettings& settings() const { return _settings; }
+    /// Back to a clean state: default settings, every layer colliding with every layer, no tracked
+    /// pairs (overlaps that still exist enter again). Registered colliders stay.
+    void Reset();
+
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    /// The layers that `layer` collides with, as a mask.
+    std::uint32_t GetLayerCollisionMask(int layer) const;
+
+    /// The collision pass and its callbacks; once per frame.
+    void Step();
+    /// Brings shapes and the grid up to date for queries without finding pairs or sending events.
+    void SyncTransforms();
+
+    /// Colliders (triggers included) on `layerMask` overlapping the circle, in id order; returns how
+    /// many were written, at most results.size().
+    int OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask, std::span<Collider2D*> results);
+    /// The first collider (lowest id) overlapping the circle, or null.
+    Collider2D* OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask = kAllLayers);
+    /// The nearest collider (triggers included) the segment hits; a collider containing `start` is hit at
+    /// fraction 0 with the normal against the segment.
+    RaycastHit2D Linecast(Vec2 start, Vec2 end, std::uint32_t layerMask = kAllLayers);
+    /// Every hit along the segment, nearest first, at most results.size(); returns the count.
+    int LinecastAll(Vec2 start, Vec2 end, std::uint32_t layerMask, std::span<RaycastHit2D> results);
+    RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask = kAllLayers);
+
+    /// Whether the two colliders overlapped at the last pass.
+    bool IsTouching(const Collider2D& a, const Collider2D& b) const;
+
+    struct Stats {
+        int colliders = 0;     // live colliders
+        int inGrid = 0;        // of those, inside the grid with a shape
+        int candidates = 0;    // pairs that reached an exact test
+        int pairs = 0;         // overlapping pairs after the last pass
+        int events = 0;        // callbacks queued by the last pass
+    };
+    const Stats& stats() const { return _stats; }
+
+    // Called by Collider2D.
+    int Register(Collider2D& collider);
+    void Unregister(int proxy);
+    void SetLive(int proxy, bool live);
+    void MarkDirty(int proxy);
+
+private:
+    struct Proxy {
+        Collider2D* collider = nullptr;  // null when the slot is free
+        GameObject* object = nullptr;
+        const Transform* transform = nullptr;
+        std::uint64_t id = 0;     // the collider's instance id: creation order
+        std::uint32_t epoch = 0;  // bumped whenever it leaves the pass, so a later overlap is new
+        unsigned tfVersion = 0;
+        std::int32_t liveIndex = -1;
+        std::int32_t polygon = -1;  // into _polygons, for boxes and polygons
+        Aabb box{};
+        CircleShape circle{};
+        std::uint32_t layerBit = 0;
+        std::int32_t layer = -1;
+        std::int32_t cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+        std::uint32_t queryStamp = 0;
+        Collider2D::Type type = Collider2D::Type::Circle;
+        bool trigger = false, isStatic = false, dirty = true, hasShape = false, inGrid = false;
+    };
+    struct CellItem {
+        Aabb box;
+        std::int32_t proxy;
+        std::uint32_t layerBit;
+        std::uint32_t collideMask;
+        std::uint32_t multiCell;
+    };
+    struct Grid {
+        std::vector<std::int32_t> start;  // per cell, into items; cellCount + 1 entries
+        std::vector<CellItem> items;
+    };
+    struct PairRec {
+        std::uint64_t idA, idB;  // idA < idB
+        std::int32_t proxyA, proxyB;
+        std::uint32_t epochA, epochB;
+        std::uint8_t kind;
+    };
+    struct PendingEvent {
+        PairRec pair;
+        std::uint8_t type;
+        Contact2D contact;  // from A towards B, for collisions
+    };
+
+    void ApplySettings();
+    void Sync();
+    bool UpdateShape(Proxy& p);
+    void BuildDynamicGrid();
+    void BuildStaticGrid();
+    void FindPairs();
+    void AddCandidate(const CellItem& a, const CellItem& b, int cell);
+    void Merge();
+    void Dispatch();
+    bool EventValid(const PairRec& pair) const;
+    bool ProxyValid(int proxy, std::uint64_t id) const;
+    bool OverlapProxies(const Proxy& a, const Proxy& b) const;
+    bool CollideProxies(const Proxy& a, const Proxy& b, Contact2D& out) const;
+    int CellX(float x) const;
+    int CellY(float y) const;
+    template <class Fn>
+    void ForCellsInBox(const Aabb& box, Fn&& fn) const;
+    template <class Fn>
+    void ForCellsOnSegment(Vec2 a, Vec2 b, Fn&& fn) const;
+    bool QueryCandidate(int proxy, std::uint32_t layerMask);
+    void CollectSegment(Vec2 start, Vec2 end, std::uint32_t layerMask);
+
+    PhysicsSettings _settings;
+    int _cols = 1, _rows = 1;
+    float _invCell = 1;
+    Aabb _gridBounds{};
+    bool _settingsDirty = true;
+
+    std::vector<Proxy> _proxies;
+    std::vector<std::int32_t> _freeProxies;
+    std::vector<PolygonShape> _polygons;
+    std::vector<std::int32_t> _freePolygons;
+    std::vector<std::int32_t> _live;
+    std::vector<std::int32_t> _dynamic;  // live, in the grid, not static: this pass
+    std::vector<std::int32_t> _statics;  // live, in the grid, static
+    bool _staticDirty = true;
+
+    Grid _dyn, _static;
+    std::vector<std::int32_t> _cursor;
+    std::vector<PairRec> _previous, _current;
+    std::vector<PendingEvent> _events;
+    std::uint32_t _matrix[32];
+
+    std::uint32_t _queryStamp = 0;
+    struct QueryHit {
+        std::uint64_t id;
+        std::int32_t proxy;
+        float fraction;
+        Vec2 normal;
+    };
+    std::vector<QueryHit> _queryHits;
+
+    bool _stepping = false;
+    bool _synced = false;  // shapes and grid reflect a pass (or a sync)
+    Stats _stats;
+};
+
+/// The game's collision world, and shortcuts to it.
+class Physics2D {
+public:
+    static PhysicsWorld& world();
+    static void Step() { world().Step(); }
+    static void Reset() { world().Reset(); }
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true) { world().IgnoreLayerCollision(a, b, ignore); }
+    static bool GetIgnoreLayerCollision(int a, int b) { return world().GetIgnoreLayerCollision(a, b); }
+    static int OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask, std::span<Collider2D*> results) {
+        return world().OverlapCircle(center, radius, layerMask, results);
+    }
+    static Collider2D* OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask = kAllLayers) {
+        return world().OverlapCircle(center, radius, layerMask);
+    }
+    static RaycastHit2D Linecast(Vec2 start, Vec2 end, std::uint32_t layerMask = kAllLayers) {
+        return world().Linecast(start, end, layerMask);
+    }
+    static int LinecastAll(Vec2 start, Vec2 end, std::uint32_t layerMask, std::span<RaycastHit2D> results) {
+        return world().LinecastAll(start, end, layerMask, results);
+    }
+};
+
+/// Registers "CircleCollider2D", "BoxCollider2D" and "PolygonCollider2D" with the ComponentRegistry.
+void RegisterPhysicsComponents();
+
+}  // namespace engine
