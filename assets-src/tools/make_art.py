@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Authoring script for the first art set: writes the SVG sources under assets-src/.
 
+Pivots and borders in the sidecars follow the renderer: pivot 0..1 from the lower-left corner,
+border [left, bottom, right, top] in pixels.
+
 The build never runs this; it only rasterises the SVG files. Re-run by hand after editing
 (python3 assets-src/tools/make_art.py) and commit the SVGs. An artist may replace any SVG by hand.
 """
@@ -769,7 +772,7 @@ def bullets():
          f'<ellipse cx="32" cy="58" rx="32" ry="38" fill="url(#{go})"/>'
          f'<path d="M32,4 C40,24 54,40 54,62 C54,78 44,90 32,90 C20,90 10,78 10,62 C10,40 24,24 32,4 Z" fill="url(#{gf})"/>'
          '<path d="M32,40 C36,50 42,58 42,68 C42,76 38,82 32,82 C26,82 22,76 22,68 C22,58 28,50 32,40 Z" fill="#fffbe0" opacity="0.85"/>', df + do,
-         sidecar={"pivot": [0.5, 0.6]})
+         sidecar={"pivot": [0.5, 0.4]})
     # Laser beam: stretched vertically (9-slice top and bottom caps).
     gl, dl = lin([(0, "#ff4ad8", 0), (0.25, "#ff4ad8", 0.7), (0.42, "#ffd0f4"), (0.5, "#ffffff"), (0.58, "#ffd0f4"), (0.75, "#ff4ad8", 0.7), (1, "#ff4ad8", 0)], x2=1, y2=0)
     save("GameAtlas/BattleAtlas/bullet_weapon3", 48, 128,
@@ -815,7 +818,7 @@ def bullets():
     save("GameAtlas/BattleAtlas/bullet_weapon6", 80, 80,
          f'<g filter="url(#shadow)"><path d="M8,60 Q10,12 60,8 Q70,8 70,18 Q36,26 26,62 Q18,72 8,60 Z" fill="url(#{gm})" stroke="#0f4a1a" stroke-width="4" stroke-linejoin="round"/></g>'
          '<path d="M14,54 Q18,20 58,14" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/>', dm,
-         sidecar={"pivot": [0.4, 0.4]})
+         sidecar={"pivot": [0.5, 0.5]})
     # Orbiting defense orb and its trail.
     go2, do2 = rad([(0, "#ffffff"), (0.35, "#d8c2ff"), (0.8, "#8a5cff"), (1, "#4a2aa8")], cx=0.4, cy=0.35)
     gh, dh = rad([(0, "#b08cff", 0.6), (1, "#b08cff", 0)])
