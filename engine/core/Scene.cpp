@@ -5,6 +5,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/time/Time.h"
+#include "engine/time/Timer.h"
 
 namespace engine {
 namespace {
@@ -198,6 +199,7 @@ void Scene::DestroyComponentImmediate(Component& c) {
     _starts.Remove(c);
     if (c._awoken && !c._destroyed) c.OnDestroy();
     c._destroyed = true;
+    Timers::OwnerDestroyed(&c);
     auto it = std::find_if(o._components.begin(), o._components.end(),
                            [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
     if (it != o._components.end()) o._components.erase(it);
@@ -227,7 +229,9 @@ void Scene::DestroyImmediate(GameObject& o) {
     }
     for (GameObject* g : subtree) objectDestroyed.Invoke(*g);
     for (GameObject* g : subtree) {
+        Timers::OwnerDestroyed(g);
         for (auto& c : g->_components) {
+            Timers::OwnerDestroyed(c.get());
             c->_live = false;
             c->_destroyed = true;
             Unregister(*c);

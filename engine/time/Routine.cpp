@@ -34,8 +34,11 @@ bool Routine::promise_type::ChildAwaiter::await_ready() noexcept {
 bool Routine::Step(Handle h, float dt, float unscaledDt) {
     if (!h || h.done()) return true;
     promise_type& p = h.promise();
+    if (p.stopped) return false;
     if (p.child) {
         if (Step(p.child, dt, unscaledDt)) {
+            // The child's last steps may have stopped this routine (by disabling its owner, say).
+            if (p.stopped) return false;
             p.child.destroy();
             p.child = {};
             h.resume();
@@ -56,11 +59,15 @@ bool Routine::Step(Handle h, float dt, float unscaledDt) {
             break;
         case WaitKind::Until: go = !p.until || p.until(); break;
     }
-    if (go) {
+    if (go && !p.stopped) {  // a predicate may stop its own routine
         p.wait = WaitKind::None;
         h.resume();
     }
     return h.done();
+}
+
+void Routine::MarkStopped(Handle h) {
+    for (; h && !h.done(); h = h.promise().child) h.promise().stopped = true;
 }
 
 RoutineRunner::~RoutineRunner() {
@@ -94,6 +101,7 @@ RoutineId RoutineRunner::Start(Routine r) {
 void RoutineRunner::Stop(RoutineId id) {
     for (Entry& e : _entries) {
         if (e.id == id.value && !e.dead) {
+            Routine::MarkStopped(e.handle);
             e.dead = true;
             --_live;
             _needsCollect = true;
@@ -105,6 +113,7 @@ void RoutineRunner::Stop(RoutineId id) {
 void RoutineRunner::StopAll() {
     for (Entry& e : _entries) {
         if (!e.dead) {
+            Routine::MarkStopped(e.handle);
             e.dead = true;
             --_live;
             _needsCollect = true;

@@ -42,6 +42,7 @@ public:
         double elapsed = 0;
         std::function<bool()> until;
         Handle child;  // a routine this one awaits
+        bool stopped = false;  // never resumed again; set on the whole chain when its owner stops it
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -115,8 +116,11 @@ public:
         return h;
     }
 
-    /// Advances a suspended routine by one tick; returns true once it has finished.
+    /// Advances a suspended routine by one tick; returns true once it has finished. A stopped routine
+    /// is never resumed.
     static bool Step(Handle h, float dt, float unscaledDt);
+    /// Marks a routine and the routines it awaits as stopped.
+    static void MarkStopped(Handle h);
 
 private:
     explicit Routine(Handle h) : _h(h) {}
