@@ -74,8 +74,18 @@ DrawItem& DrawList::Add() {
     return _items.back();
 }
 
+namespace {
+// Grow geometrically even when a cleared vector is refilled in one step, so a slowly rising peak
+// stops allocating soon.
+template <class V>
+void Grow(V& v, size_t needed) {
+    if (needed > v.capacity()) v.reserve(std::max(needed, v.capacity() * 2));
+}
+}  // namespace
+
 std::uint32_t DrawList::AddVertices(std::uint32_t count, Vertex** out) {
     auto first = static_cast<std::uint32_t>(_vertices.size());
+    Grow(_vertices, _vertices.size() + count);
     _vertices.resize(_vertices.size() + count);
     *out = _vertices.data() + first;
     return first;
@@ -83,12 +93,14 @@ std::uint32_t DrawList::AddVertices(std::uint32_t count, Vertex** out) {
 
 std::uint32_t DrawList::AddIndices(std::span<const std::uint32_t> indices, std::uint32_t baseVertex) {
     auto first = static_cast<std::uint32_t>(_indices.size());
+    Grow(_indices, _indices.size() + indices.size());
     for (auto i : indices) _indices.push_back(i + baseVertex);
     return first;
 }
 
 std::uint32_t DrawList::AddIndices(std::uint32_t count, std::uint32_t** out) {
     auto first = static_cast<std::uint32_t>(_indices.size());
+    Grow(_indices, _indices.size() + count);
     _indices.resize(_indices.size() + count);
     *out = _indices.data() + first;
     return first;

@@ -96,6 +96,7 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
 
 void ParticleSystem::Play(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& ps) {
+        ps._autoPlayPending = false;
         ps.Reserve();
         if (ps._state == State::Paused) {
             ps._state = State::Playing;
@@ -114,6 +115,7 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
     ForEach(withChildren, [clear](ParticleSystem& ps) {
+        ps._autoPlayPending = false;
         ps._emitting = false;
         ps._state = State::Stopped;
         if (clear) ps._count = 0;
@@ -122,6 +124,7 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
 
 void ParticleSystem::Pause(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& ps) {
+        ps._autoPlayPending = false;
         if (ps._state == State::Playing || ps._count > 0) ps._state = State::Paused;
     });
 }
@@ -260,10 +263,13 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::Awake() { Reserve(); }
 
 void ParticleSystem::OnEnable() {
-    if (playOnAwake && _state == State::Stopped) Play(false);
+    if (playOnAwake && _state == State::Stopped) _autoPlayPending = true;
 }
 
-void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime); }
+void ParticleSystem::Update() {
+    if (_autoPlayPending) Play(false);
+    Simulate(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+}
 
 void ParticleSystem::Deserialize(const nlohmann::json& f) {
     ReadField(f, "duration", duration);

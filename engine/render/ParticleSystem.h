@@ -142,6 +142,7 @@ private:
 
     State _state = State::Stopped;
     bool _emitting = false;
+    bool _autoPlayPending = false;  // play-on-awake waits for the first update, after set-up code ran
     float _time = 0;        // seconds since Play (after the delay)
     float _delayLeft = 0;
     float _emitAccumulator = 0;
