@@ -57,15 +57,26 @@ struct FieldRef {
     RowFieldKind kind;
     bool required;
 };
-/// Reads one field into `dst`; empty on success, else the error text after "field <name>".
+/// Where the streaming reader puts rows.
+class RowSink {
+public:
+    virtual void* AddRow() = 0;
+    virtual void* Field(void* row, std::size_t field) = 0;
+protected:
+    ~RowSink() = default;
+};
+/// Reads one field into `dst`; empty on success, else the error text ("field X: expected a number").
 std::string ReadField(const nlohmann::json& row, const FieldRef& field, void* dst);
 void WriteField(nlohmann::json& row, const FieldRef& field, const void* src);
 std::string RowError(std::string_view table, std::size_t row, std::string_view what);
 std::string TableError(std::string_view table, std::string_view what);
 /// Logs `message` and copies it to `error`; returns false for the caller to pass on.
 bool Fail(const std::string& message, std::string* error);
-bool ParseText(std::string_view table, std::string_view text, nlohmann::json& out, std::string* error);
-bool LoadResourceJson(std::string_view table, std::string_view path, nlohmann::json& out, std::string* error);
+/// Maps JSON text straight onto rows without building a document; `source` names the text in a
+/// syntax error (may be empty). Reports exactly what loading the parsed document would.
+bool StreamRows(std::string_view table, std::span<const FieldRef> fields, std::string_view text,
+                std::string_view source, RowSink& sink, std::string* error);
+bool LoadResourceText(std::string_view table, std::string_view path, std::string& out, std::string* error);
 void CheckFieldNames(std::string_view table, std::span<const std::string_view> names);
 /// The float written as the shortest decimal that reads back as the same float.
 double FloatForJson(float value);
@@ -101,20 +112,18 @@ public:
         return true;
     }
 
-    /// Parses JSON text, then loads it as FromJson does.
+    /// Loads JSON text: the same rows and errors as parsing it and calling FromJson, but streamed
+    /// (no document is built), which is several times faster on big tables.
     bool Parse(std::string_view text, std::vector<Row>& out, std::string* error = nullptr) const {
-        out.clear();
-        nlohmann::json j;
-        if (!rows_detail::ParseText(_name, text, j, error)) return false;
-        return FromJson(j, out, error);
+        return Stream(text, {}, out, error);
     }
 
-    /// Loads a resource by path ("GameJson/Level"), as FromJson does.
+    /// Loads a resource by path ("GameJson/Level"), as Parse does.
     bool LoadResource(std::string_view path, std::vector<Row>& out, std::string* error = nullptr) const {
         out.clear();
-        nlohmann::json j;
-        if (!rows_detail::LoadResourceJson(_name, path, j, error)) return false;
-        return FromJson(j, out, error);
+        std::string text;
+        if (!rows_detail::LoadResourceText(_name, path, text, error)) return false;
+        return Stream(text, path, out, error);
     }
 
     /// Reads one object into `row`; empty on success, else the error without the table prefix
@@ -143,6 +152,30 @@ public:
     }
 
 private:
+    class Sink final : public rows_detail::RowSink {
+    public:
+        Sink(const RowTable& table, std::vector<Row>& out) : _table(table), _out(out) {}
+        void* AddRow() override { return &_out.emplace_back(); }
+        void* Field(void* row, std::size_t field) override {
+            return _table._fields[field].In(*static_cast<Row*>(row));
+        }
+
+    private:
+        const RowTable& _table;
+        std::vector<Row>& _out;
+    };
+
+    bool Stream(std::string_view text, std::string_view source, std::vector<Row>& out, std::string* error) const {
+        out.clear();
+        std::vector<rows_detail::FieldRef> refs;
+        refs.reserve(_fields.size());
+        for (const auto& f : _fields) refs.push_back(Ref(f));
+        Sink sink(*this, out);
+        if (rows_detail::StreamRows(_name, refs, text, source, sink, error)) return true;
+        out.clear();
+        return false;
+    }
+
     static rows_detail::FieldRef Ref(const RowField<Row>& f) { return {f.name, f.Kind(), f.required}; }
 
     std::string _name;

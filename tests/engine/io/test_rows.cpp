@@ -74,7 +74,7 @@ TEST(Rows, LoadsEveryFieldType) {
 }
 
 TEST(Rows, IntegralFloatsAreAcceptedAsInts) {
-    json table = {GoodRow(1)};
+    json table = json::array({GoodRow(1)});
     table[0]["Id"] = 3.0;
     std::vector<Level> rows;
     ASSERT_TRUE(LevelTable().FromJson(table, rows));
@@ -100,6 +100,13 @@ TEST_P(RowsErrors, NameTableRowAndField) {
     EXPECT_EQ(error, GetParam().message);
     EXPECT_TRUE(rows.empty());
     EXPECT_TRUE(log.Contains(std::string("[error] ") + GetParam().message)) << log.Text();
+
+    // The streaming reader reports the same.
+    rows.resize(3);
+    error.clear();
+    EXPECT_FALSE(LevelTable().Parse(table.dump(), rows, &error));
+    EXPECT_EQ(error, GetParam().message);
+    EXPECT_TRUE(rows.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +138,22 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"bad string element", [](json& r) { r["Tags"] = {"a", nullptr}; },
                   "table Level row 12 field Tags[1]: expected a string"},
         ErrorCase{"row not an object", [](json& r) { r = json::array({1}); },
-                  "table Level row 12: expected an object"}),
+                  "table Level row 12: expected an object"},
+        ErrorCase{"row a scalar", [](json& r) { r = "row"; }, "table Level row 12: expected an object"},
+        ErrorCase{"array for scalar", [](json& r) { r["Speed"] = {1, 2}; },
+                  "table Level row 12 field Speed: expected a number"},
+        ErrorCase{"object for string", [](json& r) { r["Name"] = {{"a", 1}}; },
+                  "table Level row 12 field Name: expected a string"},
+        ErrorCase{"object for list", [](json& r) { r["Tags"] = {{"a", 1}}; },
+                  "table Level row 12 field Tags: expected an array"},
+        ErrorCase{"array in list", [](json& r) { r["Scales"] = {1, json::array({2}), 3}; },
+                  "table Level row 12 field Scales[1]: expected a number"},
+        ErrorCase{"first field in table order wins",
+                  [](json& r) {
+                      r["Tags"] = 1;
+                      r.erase("Id");
+                  },
+                  "table Level row 12 field Id: missing"}),
     [](const auto& info) {
         std::string n = info.param.what;
         for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -156,6 +178,47 @@ TEST(Rows, TopLevelAndTextErrors) {
     std::vector<Level> rows;
     EXPECT_TRUE(LevelTable().Parse("[]", rows));
     EXPECT_TRUE(rows.empty());
+}
+
+TEST(Rows, StreamingSkipsUnlistedValuesAndKeepsTheLastDuplicate) {
+    json row = GoodRow(4);
+    row["Extra"] = {{"deep", {1, {{"x", json::array({json::object()})}}}}};
+    row["More"] = json::array({json::array({1}), "s", nullptr});
+    std::string text = "[" + row.dump();
+    text.insert(text.size() - 1, R"(,"Id":99,"Waves":[7])");  // repeated keys, later ones count
+    text += "]";
+    std::vector<Level> rows;
+    ASSERT_TRUE(LevelTable().Parse(text, rows)) << text;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Id, 99);
+    EXPECT_EQ(rows[0].Waves, std::vector<int>{7});
+    EXPECT_EQ(rows[0].Name, "L4");
+
+    std::string error;
+    EXPECT_FALSE(LevelTable().Parse("[] x", rows, &error));
+    EXPECT_EQ(error, "table Level: malformed JSON at byte 4");
+    EXPECT_FALSE(LevelTable().Parse("", rows, &error));
+    EXPECT_TRUE(error.starts_with("table Level: malformed JSON at byte ")) << error;
+}
+
+TEST(Rows, StreamingAndDocumentReadTheSameRows) {
+    json table = json::array();
+    for (int i = 0; i < 50; ++i) {
+        json r = GoodRow(i);
+        r["Speed"] = i * 0.37;
+        r["Waves"] = json::array();
+        for (int k = 0; k < i % 5; ++k) r["Waves"].push_back(k * i);
+        if (i % 3 == 0) r["HitCount"] = i;
+        if (i % 4 == 0) r["HitCount"] = nullptr;
+        table.push_back(r);
+    }
+    std::vector<Level> a, b;
+    ASSERT_TRUE(LevelTable().FromJson(table, a));
+    ASSERT_TRUE(LevelTable().Parse(table.dump(2), b));
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(LevelTable().RowToJson(a[i]), LevelTable().RowToJson(b[i])) << i;
+    }
 }
 
 TEST(Rows, DuplicateFieldNamesAreRejected) {
