@@ -1,0 +1,144 @@
+#include <nlohmann/json.hpp>
+
+#include "UiTestUtil.h"
+#include "engine/ui/Animator.h"
+
+using namespace engine;
+using uitest::UiTest;
+
+namespace {
+
+const char* kStates = R"({
+  "defaultState": "",
+  "states": [
+    {"name": "anim_in", "length": 0.5, "tracks": [
+      {"path": "Panel", "property": "anchoredPosition", "keys": [[0, [0, -200]], [0.5, [0, 0]]]},
+      {"path": "Panel", "property": "scale", "keys": [[0, 0.5], [0.5, 1]]},
+      {"path": "Panel/Icon", "property": "alpha", "keys": [[0, 0], [0.25, 1]]},
+      {"path": "Panel/Icon", "property": "fillAmount", "keys": [[0, 0], [0.5, 1]]},
+      {"path": "Panel/Icon", "property": "rotation", "keys": [[0, 0], [0.5, 90]]},
+      {"path": "", "property": "alpha", "keys": [[0, 1], [0.5, 0.5]]},
+      {"path": "Badge", "property": "active", "keys": [[0, false], [0.3, true]]},
+      {"path": "Panel/Icon", "property": "color", "keys": [[0, "#FF000000"], [0.5, "#0000FFFF"]]}
+    ]},
+    {"name": "anim_loop", "length": 1, "loop": true, "tracks": [
+      {"path": "Panel", "property": "anchoredPositionX", "keys": [[0, 0], [1, 100]]}
+    ]}
+  ]
+})";
+
+class AnimatorTest : public UiTest {
+protected:
+    void SetUp() override {
+        canvas = MakeCanvas("Canvas", 1);
+        root = GameObject::Create("Root", &canvas->transform());
+        EnsureRectTransform(*root).Stretch();
+        group = root->AddComponent<CanvasGroup>();
+        panel = &MakeRect(root, "Panel", {0, 0}, {300, 300});
+        icon = MakeImage(&panel->gameObject(), "Icon");
+        icon->SetType(ImageType::Filled);
+        badge = GameObject::Create("Badge", &root->transform());
+        anim = static_cast<Animator*>(root->AddComponent(std::make_unique<Animator>(), &json));
+    }
+    void Advance(float seconds, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Time::BeginFrame(seconds / static_cast<float>(frames));
+            Frame();
+        }
+    }
+    nlohmann::json json = nlohmann::json::parse(kStates);
+    GameObject* canvas = nullptr;
+    GameObject* root = nullptr;
+    GameObject* badge = nullptr;
+    CanvasGroup* group = nullptr;
+    RectTransform* panel = nullptr;
+    Image* icon = nullptr;
+    Animator* anim = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AnimatorTest, TracksApplyTheirValues) {
+    anim->Play("anim_in");
+    // The pose of time 0 applies at once.
+    EXPECT_EQ(panel->anchoredPosition(), (Vec2{0, -200}));
+    EXPECT_FALSE(badge->activeSelf());
+    Advance(0.25f, 15);
+    EXPECT_NEAR(panel->anchoredPosition().y, -100, 0.5f);
+    EXPECT_NEAR(panel->transform().localScale().x, 0.75f, 1e-3f);
+    EXPECT_NEAR(icon->color().a, 0.5f, 1e-2f);  // the colour track comes last and owns the alpha
+    EXPECT_NEAR(icon->fillAmount(), 0.5f, 1e-3f);
+    EXPECT_NEAR(icon->transform().localRotation(), 45, 1e-2f);
+    EXPECT_NEAR(group->alpha(), 0.75f, 1e-3f);
+    EXPECT_FALSE(badge->activeSelf());
+    Advance(0.5f, 30);
+    EXPECT_EQ(panel->anchoredPosition(), (Vec2{0, 0}));
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_EQ(icon->color(), (Color{0, 0, 1, 1}));
+    EXPECT_GE(anim->normalizedTime(), 1.0f);
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("anim_in"));
+}
+
+TEST_F(AnimatorTest, EndCallbackFiresOncePerPlay) {
+    int ends = 0;
+    anim->Play("anim_in", [&] { ++ends; });
+    Advance(0.4f, 24);
+    EXPECT_EQ(ends, 0);
+    Advance(0.2f, 12);
+    EXPECT_EQ(ends, 1);
+    Advance(1, 60);
+    EXPECT_EQ(ends, 1);
+    anim->Play("anim_in", [&] { ++ends; });
+    EXPECT_FLOAT_EQ(anim->normalizedTime(), 0);
+    Advance(0.6f, 36);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(AnimatorTest, NoEndWhileInactiveOrDisabled) {
+    int ends = 0;
+    anim->Play("anim_in", [&] { ++ends; });
+    root->SetActive(false);
+    Advance(1, 60);
+    EXPECT_EQ(ends, 0);
+    anim->SetEnabled(false);
+    root->SetActive(true);
+    Advance(1, 60);
+    EXPECT_EQ(ends, 0);
+    anim->SetEnabled(true);
+    Advance(0.6f, 36);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AnimatorTest, LoopingStateWrapsAndSpeedScales) {
+    int ended = 0;
+    anim->stateEnded.AddListener([&](const std::string& n) {
+        EXPECT_EQ(n, "anim_loop");
+        ++ended;
+    });
+    anim->Play("anim_loop");
+    Advance(1.5f, 90);
+    EXPECT_NEAR(panel->anchoredPosition().x, 50, 0.5f);
+    EXPECT_NEAR(anim->normalizedTime(), 1.5f, 1e-3f);
+    EXPECT_EQ(ended, 1);
+    anim->SetSpeed(2);
+    Advance(0.2f, 12);
+    EXPECT_NEAR(panel->anchoredPosition().x, 90, 0.5f);
+}
+
+TEST_F(AnimatorTest, RunsOnScaledTime) {
+    anim->Play("anim_loop");
+    Time::timeScale = 0.1f;
+    Advance(1, 60);
+    EXPECT_NEAR(anim->normalizedTime(), 0.1f, 1e-3f);
+    Time::timeScale = 1;
+}
+
+TEST_F(AnimatorTest, UnknownStateAndPropertyAreReported) {
+    LogCapture log;
+    anim->Play("nope");
+    EXPECT_TRUE(log.Contains("nope"));
+    EXPECT_FALSE(anim->isPlaying());
+    nlohmann::json bad = nlohmann::json::parse(R"({"states": [{"name": "x", "tracks": [{"property": "wobble", "keys": []}]}]})");
+    Animator other;
+    EXPECT_THROW(other.Deserialize(bad), std::exception);
+}

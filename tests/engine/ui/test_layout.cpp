@@ -1,0 +1,160 @@
+#include <optional>
+
+#include "UiTestUtil.h"
+
+using namespace engine;
+using uitest::UiTest;
+
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    Vec2 anchorMin, anchorMax, pivot;
+    Vec2 anchored, sizeDelta;
+    std::optional<std::pair<Vec2, Vec2>> offsets;  // applied after the rest
+    Rect rect;                                     // expected, local UI units
+    Vec2 worldMin, worldMax;                       // expected world corners 0 and 2
+};
+
+void ExpectNear(Vec2 a, Vec2 b, const char* what) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
+    EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
+}
+
+class LayoutTable : public UiTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+}  // namespace
+
+TEST_P(LayoutTable, RectAndWorldCorners) {
+    const LayoutCase& c = GetParam();
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    GameObject* go = GameObject::Create("W", &canvas->transform());
+    RectTransform& rt = EnsureRectTransform(*go);
+    rt.SetAnchors(c.anchorMin, c.anchorMax);
+    rt.SetPivot(c.pivot);
+    rt.SetSizeDelta(c.sizeDelta);
+    rt.SetAnchoredPosition(c.anchored);
+    if (c.offsets) {
+        rt.SetOffsetMin(c.offsets->first);
+        rt.SetOffsetMax(c.offsets->second);
+    }
+    Rect r = rt.rect();
+    EXPECT_NEAR(r.x, c.rect.x, 1e-3f);
+    EXPECT_NEAR(r.y, c.rect.y, 1e-3f);
+    EXPECT_NEAR(r.w, c.rect.w, 1e-3f);
+    EXPECT_NEAR(r.h, c.rect.h, 1e-3f);
+    Vec3 corners[4];
+    rt.GetWorldCorners(corners);
+    ExpectNear(corners[0].xy(), c.worldMin, "bottom left");
+    ExpectNear(corners[1].xy(), {c.worldMin.x, c.worldMax.y}, "top left");
+    ExpectNear(corners[2].xy(), c.worldMax, "top right");
+    ExpectNear(corners[3].xy(), {c.worldMax.x, c.worldMin.y}, "bottom right");
+    if (c.offsets) {
+        ExpectNear(rt.offsetMin(), c.offsets->first, "offsetMin");
+        ExpectNear(rt.offsetMax(), c.offsets->second, "offsetMax");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutTable,
+    ::testing::Values(
+        LayoutCase{"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {},
+                   {-100, -50, 200, 100}, {-1, -0.5f}, {1, 0.5f}},
+        LayoutCase{"bottomLeft", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {},
+                   {0, 0, 100, 50}, {-5.3f, -9.4f}, {-4.3f, -8.9f}},
+        LayoutCase{"topRight", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 100}, {},
+                   {-100, -100, 100, 100}, {4.3f, 8.5f}, {5.3f, 9.5f}},
+        LayoutCase{"stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {},
+                   {-540, -960, 1080, 1920}, {-5.4f, -9.6f}, {5.4f, 9.6f}},
+        LayoutCase{"stretchOffsets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0},
+                   std::make_pair(Vec2{10, 20}, Vec2{-30, -40}), {-520, -930, 1040, 1860}, {-5.3f, -9.4f},
+                   {5.1f, 9.2f}},
+        LayoutCase{"topBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-100, 200}, {},
+                   {-490, -200, 980, 200}, {-4.9f, 7.1f}, {4.9f, 9.1f}},
+        LayoutCase{"offCentrePivot", {0.5f, 0}, {0.5f, 0}, {0.25f, 0.75f}, {100, 300}, {400, 200}, {},
+                   {-100, -150, 400, 200}, {0, -8.1f}, {4, -6.1f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, RootCanvasIsTheBattleSpace) {
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    RectTransform& rt = *canvas->GetComponent<RectTransform>();
+    EXPECT_EQ(rt.rect(), (Rect{-540, -960, 1080, 1920}));
+    Vec3 c[4];
+    rt.GetWorldCorners(c);
+    ExpectNear(c[0].xy(), {-5.4f, -9.6f}, "bl");
+    ExpectNear(c[2].xy(), {5.4f, 9.6f}, "tr");
+}
+
+TEST_F(UiTest, ChildrenFollowTheParentsRect) {
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    RectTransform& panel = MakeRect(canvas, "Panel", {0, 0}, {400, 400});
+    GameObject* corner = GameObject::Create("Corner", &panel.transform());
+    RectTransform& c = EnsureRectTransform(*corner);
+    c.SetAnchors({1, 1}, {1, 1});
+    c.SetPivot({1, 1});
+    c.SetSizeDelta({50, 50});
+    c.SetAnchoredPosition({0, 0});
+    GameObject* fill = GameObject::Create("Fill", &panel.transform());
+    RectTransform& f = EnsureRectTransform(*fill);
+    f.Stretch();
+
+    panel.SetSizeDelta({600, 200});
+    EXPECT_NEAR(corner->transform().localPosition().x, 300, 1e-3f);
+    EXPECT_NEAR(corner->transform().localPosition().y, 100, 1e-3f);
+    EXPECT_EQ(f.rect(), (Rect{-300, -100, 600, 200}));
+    EXPECT_EQ(c.anchoredPosition(), (Vec2{0, 0}));
+}
+
+TEST_F(UiTest, MovingTheTransformMovesTheAnchoredPosition) {
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    GameObject* go = GameObject::Create("W", &canvas->transform());
+    RectTransform& rt = EnsureRectTransform(*go);
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetAnchoredPosition({10, 10});
+    go->transform().SetLocalPosition({-500, -900, 0});  // a tween of the local position
+    EXPECT_EQ(rt.anchoredPosition(), (Vec2{40, 60}));
+}
+
+TEST_F(UiTest, ReparentingWithoutWorldPositionKeepsAnchoredPosition) {
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    RectTransform& a = MakeRect(canvas, "A", {-200, 0}, {100, 100});
+    RectTransform& b = MakeRect(canvas, "B", {200, 0}, {300, 300});
+    GameObject* item = GameObject::Create("Item", &a.transform());
+    RectTransform& rt = EnsureRectTransform(*item);
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetAnchoredPosition({5, 5});
+    item->transform().SetParent(&b.transform(), false);
+    EXPECT_EQ(rt.anchoredPosition(), (Vec2{5, 5}));
+    EXPECT_NEAR(item->transform().localPosition().x, -145, 1e-3f);
+
+    Vec3 before = item->transform().position();
+    item->transform().SetParent(&a.transform(), true);
+    Vec3 after = item->transform().position();
+    EXPECT_NEAR(before.x, after.x, 1e-4f);
+    EXPECT_NEAR(rt.anchoredPosition().x, 5 + 400 - 100, 1e-2f);
+}
+
+TEST_F(UiTest, ScaleAndRotationComeFromTheTransform) {
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    RectTransform& rt = MakeRect(canvas, "W", {100, 0}, {100, 50});
+    rt.transform().SetLocalScale({2, 2, 1});
+    Vec3 c[4];
+    rt.GetWorldCorners(c);
+    ExpectNear(c[0].xy(), {0, -0.5f}, "scaled bl");
+    ExpectNear(c[2].xy(), {2, 0.5f}, "scaled tr");
+    rt.transform().SetLocalScale({1, 1, 1});
+    rt.transform().SetLocalRotation(90);
+    rt.GetWorldCorners(c);
+    ExpectNear(c[0].xy(), {1.25f, -0.5f}, "rotated bl");
+    EXPECT_TRUE(rt.ContainsWorldPoint({1.2f, 0.4f}));
+    EXPECT_FALSE(rt.ContainsWorldPoint({1.4f, 0}));
+}
+
+TEST_F(UiTest, NativeSizeAndSizeWithAnchors) {
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    RectTransform& rt = MakeRect(canvas, "W", {0, 0}, {10, 10});
+    rt.SetAnchors({0, 0}, {1, 0});
+    rt.SetSizeWithCurrentAnchors(0, 500);
+    EXPECT_FLOAT_EQ(rt.rect().w, 500);
+    EXPECT_FLOAT_EQ(rt.sizeDelta().x, 500 - 1080);
+}
