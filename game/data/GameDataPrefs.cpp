@@ -1,0 +1,332 @@
+// Saved progress: the load routine and the saving setters of GameData. Every setter writes its key before
+// it returns; a coin change writes before it notifies so listeners read the new value.
+#include <algorithm>
+#include <charconv>
+
+#include "engine/io/Log.h"
+#include "engine/io/Prefs.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/GameData.h"
+
+using engine::Prefs;
+
+namespace {
+std::string Index(const char* prefix, int i) { return prefix + std::to_string(i); }
+
+// A stored weapon id that the table does not have is read as the nearest one it has (-1 = none).
+int CheckedWeaponId(int stored) {
+    const auto& weapons = ConfigManager::Instance().WeaponJson;
+    int last = static_cast<int>(weapons.size()) - 1;
+    int id = std::clamp(stored, -1, std::max(last, -1));
+    if (id != stored)
+        engine::Log::Error("stored WeaponID " + std::to_string(stored) + " is outside the Weapon table, using " +
+                           std::to_string(id));
+    return id;
+}
+
+// A stored property level past its weapon's top level (or the WeaponLevel table) is read as that top level.
+int CheckedWeaponLevel(int index, int stored) {
+    const ConfigManager& c = ConfigManager::Instance();
+    if (c.WeaponLevelJson.empty()) return stored;
+    int top = static_cast<int>(c.WeaponLevelJson.size()) - 1;
+    size_t weapon = static_cast<size_t>(index / 2);
+    size_t property = static_cast<size_t>(index % 2);
+    if (weapon < c.WeaponJson.size() && property < c.WeaponJson[weapon].LevelMax.size())
+        top = std::min(top, c.WeaponJson[weapon].LevelMax[property] - 1);
+    int level = std::clamp(stored, 0, std::max(top, 0));
+    if (level != stored)
+        engine::Log::Error("stored WeaponLevel_" + std::to_string(index) + " " + std::to_string(stored) +
+                           " is outside its table, using " + std::to_string(level));
+    return level;
+}
+}  // namespace
+
+std::int64_t GameData::GetLongPref(const std::string& key, std::int64_t def) {
+    std::string text = Prefs::GetString(key, std::to_string(def));
+    std::int64_t v = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size()) {
+        engine::Log::Warn("preference " + key + " is not a decimal integer: \"" + text + "\"");
+        return def;
+    }
+    return v;
+}
+
+void GameData::SetLongPref(const std::string& key, std::int64_t value) { Prefs::SetString(key, std::to_string(value)); }
+
+void GameData::InitPlayerPrefs() {
+    IsMusice = Prefs::GetInt("IsMusice", 0) == 0;
+    CurLevel = Prefs::GetInt("CurLevel", 0);
+    CurCoin = Prefs::GetFloat("CurCoin", 0);
+    CurDiamond = Prefs::GetFloat("CurDiamond", 0);
+    CurHeart = Prefs::GetInt("CurHeart", 1);
+    PlayerType = Prefs::GetInt("PlayerType", 0);
+    FailCount = Prefs::GetInt("FailCount", 0);
+    UpGradeFireSpeedCount = Prefs::GetInt("UpGradeFireSpeedCount", 0);
+    UpGradeFirePowerCount = Prefs::GetInt("UpGradeFirePowerCount", 0);
+    UpGradeOfflineCount = Prefs::GetInt("UpGradeOfflineCount", 0);
+    GradeState = Prefs::GetInt("GradeState", 0);
+    OpenWeaponCount = Prefs::GetInt("OpenWeaponCount", 0);
+    ShakeFlag = Prefs::GetInt("ShakeFlag", 0);
+    TutorialState = Prefs::GetInt("TutorialState", 0);
+    ActualLevelReject = Prefs::GetInt("ActualLevelReject", -1);
+    IsEvaluate = Prefs::GetInt("IsEvaluate", 0);
+    TaskLock = Prefs::GetInt("TaskLock", 0);
+    TaskFirePowerCost = Prefs::GetString("TaskFirePowerCost", "0");
+    TaskRefresh = Prefs::GetInt("TaskRefresh", 0);
+    TaskTime = GetLongPref("TaskTime", 0);
+    RefreshTime = GetLongPref("RefreshTime", 0);
+    ShowVideoTimes = Prefs::GetInt("ShowVideoTimes", 0);
+
+    if (Loaders.DailyManagers) Loaders.DailyManagers();
+
+    FireSpeedLevel = Prefs::GetInt("FireSpeedLevel", 0);
+    FirePowerLevel = Prefs::GetInt("FirePowerLevel", 0);
+    WeaponID = CheckedWeaponId(Prefs::GetInt("WeaponID", -1));
+    PreWeaponID = WeaponID;
+    for (int i = 0; i < WEAPON_LEVEL_COUNT; ++i)
+        WeaponLevels[static_cast<size_t>(i)] = CheckedWeaponLevel(i, Prefs::GetInt(Index("WeaponLevel_", i), 0));
+    for (int i = 0; i < WEAPON_COUNT; ++i)
+        WeaponMaxLevelFree[static_cast<size_t>(i)] = Prefs::GetInt(Index("WeaponMaxLevelFree_", i), 1);
+    CoinCountLevel = Prefs::GetInt("CoinCountLevel", 0);
+    CoinOffLineLevel = Prefs::GetInt("CoinOffLineLevel", 0);
+    OfflineTimeRecord = GetLongPref("OfflineTimeRecord", 0);
+    SlotProgress = Prefs::GetInt("SlotProgress", 0);
+
+    if (Loaders.BattleItemData) Loaders.BattleItemData();
+    if (Loaders.NpcData) Loaders.NpcData();
+    if (Loaders.LateManagers) Loaders.LateManagers();
+}
+
+void GameData::AddCurCoin(float delta) { SetCurCoin(CurCoin + delta); }
+
+void GameData::SetCurCoin(float value) {
+    CurCoin = value;
+    Prefs::SetFloat("CurCoin", CurCoin);
+    Send("SET_COIN");
+    Send("PROPERTY_GOLD_REFRESH_GUIDE");
+}
+
+void GameData::SetCurDiamond(float value) {
+    CurDiamond = value;
+    Prefs::SetFloat("CurDiamond", CurDiamond);
+    Send("SET_DIAMOND");
+}
+
+void GameData::SetCurHeartCount(int n) {
+    CurHeart = n;
+    Prefs::SetInt("CurHeart", CurHeart);
+    Send("SET_HEART");
+}
+
+void GameData::AddCurLevel(int n) {
+    if (CurLevel < static_cast<int>(ConfigManager::Instance().LevelJson.size()) - 1) CurLevel += n;
+    Prefs::SetInt("CurLevel", CurLevel);
+}
+
+void GameData::SetCurLevel(int level) {
+    CurLevel = level;
+    Prefs::SetInt("CurLevel", CurLevel);
+}
+
+void GameData::SetFireSpeed(int delta) {
+    FireSpeedLevel += delta;
+    Prefs::SetInt("FireSpeedLevel", FireSpeedLevel);
+}
+
+void GameData::SetFirePower(int delta) {
+    FirePowerLevel += delta;
+    Prefs::SetInt("FirePowerLevel", FirePowerLevel);
+}
+
+void GameData::SetCoinCountLevel(int delta) {
+    CoinCountLevel += delta;
+    Prefs::SetInt("CoinCountLevel", CoinCountLevel);
+}
+
+void GameData::SetCoinOffLineLevel(int delta) {
+    CoinOffLineLevel += delta;
+    Prefs::SetInt("CoinOffLineLevel", CoinOffLineLevel);
+}
+
+void GameData::SetWeaponID(int id, bool save) {
+    WeaponID = id;
+    if (save) Prefs::SetInt("WeaponID", WeaponID);
+}
+
+void GameData::SetWeaponLevel(int delta, int weapon, int property) {
+    int index = 2 * weapon + property;
+    if (weapon < 0 || weapon >= WEAPON_COUNT || property < 0 || property > 1) {
+        engine::Log::Error("SetWeaponLevel: no weapon property " + std::to_string(weapon) + "/" + std::to_string(property));
+        return;
+    }
+    WeaponLevels[static_cast<size_t>(index)] += delta;
+    Prefs::SetInt(Index("WeaponLevel_", index), WeaponLevels[static_cast<size_t>(index)]);
+}
+
+void GameData::SetWeaponMaxLevelFree(int weapon) {
+    if (weapon < 0 || weapon >= WEAPON_COUNT) return;
+    WeaponMaxLevelFree[static_cast<size_t>(weapon)] = 1;
+    Prefs::SetInt(Index("WeaponMaxLevelFree_", weapon), 1);
+}
+
+void GameData::SetOpenWeaponCount(int n) {
+    OpenWeaponCount = n;
+    Prefs::SetInt("OpenWeaponCount", OpenWeaponCount);
+}
+
+void GameData::SetFailCount(int n) {
+    FailCount = n;
+    Prefs::SetInt("FailCount", FailCount);
+}
+
+void GameData::AddFailCount(int n) { SetFailCount(FailCount + n); }
+
+void GameData::SetTutorialStat(TutorialStateType state) {
+    TutorialState = static_cast<int>(state);
+    Prefs::SetInt("TutorialState", TutorialState);
+}
+
+void GameData::SetTutorial() {
+    if (PlayerType != 0) return;
+    PlayerType = 1;
+    Prefs::SetInt("PlayerType", PlayerType);
+}
+
+void GameData::SetIsMusice(bool on) {
+    IsMusice = on;
+    Prefs::SetInt("IsMusice", on ? 0 : 1);
+}
+
+void GameData::SetShake() {
+    ShakeFlag = ShakeFlag == 0 ? 1 : 0;
+    Prefs::SetInt("ShakeFlag", ShakeFlag);
+}
+
+void GameData::SetGradeState(int v) {
+    GradeState = v;
+    Prefs::SetInt("GradeState", GradeState);
+}
+
+void GameData::SetActualLevelReject() { Prefs::SetInt("ActualLevelReject", ActualLevelReject); }
+
+void GameData::SetIsEvaluate() { Prefs::SetInt("IsEvaluate", IsEvaluate); }
+
+void GameData::SetTaskTime(std::int64_t ticks) {
+    TaskTime = ticks;
+    SetLongPref("TaskTime", TaskTime);
+}
+
+void GameData::SetRefreshTime(std::int64_t ms) {
+    RefreshTime = ms;
+    SetLongPref("RefreshTime", RefreshTime);
+}
+
+void GameData::SetTaskRefresh(int v) {
+    TaskRefresh = v;
+    Prefs::SetInt("TaskRefresh", TaskRefresh);
+}
+
+void GameData::SetTaskLock(int v) {
+    TaskLock = v;
+    Prefs::SetInt("TaskLock", TaskLock);
+}
+
+void GameData::SetTaskFirePowerCost(const std::string& unitText) {
+    TaskFirePowerCost = unitText;
+    Prefs::SetString("TaskFirePowerCost", TaskFirePowerCost);
+}
+
+void GameData::SetShowVideoTimes(int n) {
+    ShowVideoTimes = n;
+    Prefs::SetInt("ShowVideoTimes", ShowVideoTimes);
+}
+
+void GameData::UpdateADSTime(bool afterVideo) {
+    if (afterVideo) SetShowVideoTimes(ShowVideoTimes + 1);
+}
+
+void GameData::SetSlotProgress(int n) {
+    SlotProgress = std::min(n, SLOT_MAXPROGRESS);
+    Prefs::SetInt("SlotProgress", SlotProgress);
+}
+
+void GameData::SetUpGradeFireSpeedCount(int n) {
+    UpGradeFireSpeedCount = n;
+    Prefs::SetInt("UpGradeFireSpeedCount", n);
+}
+
+void GameData::SetUpGradeFirePowerCount(int n) {
+    UpGradeFirePowerCount = n;
+    Prefs::SetInt("UpGradeFirePowerCount", n);
+}
+
+void GameData::SetUpGradeOfflineCount(int n) {
+    UpGradeOfflineCount = n;
+    Prefs::SetInt("UpGradeOfflineCount", n);
+}
+
+std::int64_t GameData::GetShareDataTime() {
+    if (_shareDataTime == -1) _shareDataTime = GetLongPref("ShareDateTime", _shareDataTime);
+    return _shareDataTime;
+}
+
+void GameData::SetShareDataTime(std::int64_t value) {
+    _shareDataTime = value;
+    SetLongPref("ShareDateTime", value);
+}
+
+void GameData::ResetToDefaults() {
+    WeaponMaxLevelFree = {1, 1, 1, 1, 1};
+    WeaponLevels = {};
+    GameState = GameStateType::Main;
+    IsGamePause = IsGameAuto = IsDie = IsHurt = false;
+    IsMusice = true;
+    CurGetCoin = 0;
+    HitCount = NeedHitCount = 0;
+    HitCountHp = 0;
+    ShowValue = DropItemsInLevel = 0;
+    CoinInCurrentLevel.clear();
+    ItemsInCurrentLevel.clear();
+    ReviveType = ::ReviveType::One;
+    ReviveCountMax = 1;
+    ReviveCount = 0;
+    LevelType = ::LevelType::Common;
+    Addfirespeed = 0;
+    Bullettimes = 1;
+    WeakenVenomSpeedFactor = EnhanceVenomSpeedFactor = ExpandVenomScaleFactor = EnhanceBulletDamageFactor = 1;
+    IsPlayerBulletEnhanced = IsPlayerCoinBullet = false;
+    ShakeFlag = 0;
+    TouchPos = CoinRecoverTopLeftPos = DiamondRecoverTopLeftPos = MainViewPropBtnPos = CoinRecoverPos = {};
+    ClickStartPos = {};
+    BallRedValue = 0;
+    isCanUpadteMain = isCanUpadteCoin = isCanUpadteWeapon = 0;
+    FreeUpGradeIndex = -1;
+    FreeUpGradeCount = 0;
+    PreWeaponID = TempWeaponID = -1;
+    MaxWeaponState = 0;
+    OffLineCoin = 0;
+    curTime = 0;
+    GameTest = GameTestMode::NoTest;
+    IsGameManagerTest = WithOutSDK = false;
+    NpcData.reset();
+    BattleItemData.reset();
+    MoveDistance = 0;
+    IsLayerShake = false;
+    CurLevel = 0;
+    CurCoin = CurDiamond = 0;
+    CurHeart = 1;
+    PlayerType = FailCount = TutorialState = 0;
+    FireSpeedLevel = FirePowerLevel = CoinCountLevel = CoinOffLineLevel = 0;
+    WeaponID = -1;
+    OpenWeaponCount = 0;
+    OfflineTimeRecord = 0;
+    SlotProgress = GradeState = IsEvaluate = 0;
+    ActualLevelReject = -1;
+    TaskLock = TaskRefresh = 0;
+    TaskFirePowerCost = "0";
+    TaskTime = RefreshTime = 0;
+    ShowVideoTimes = 0;
+    UpGradeFireSpeedCount = UpGradeFirePowerCount = UpGradeOfflineCount = 0;
+    _shareDataTime = -1;
+}
