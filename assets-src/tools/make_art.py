@@ -845,7 +845,7 @@ def glyphs():
         t = (f'font-family="DejaVu Sans" font-weight="bold" font-size="62" text-anchor="middle"')
         body = (f'<text x="{w/2}" y="62" {t} fill="none" stroke="#1a1c33" stroke-width="10" stroke-linejoin="round">{ch}</text>'
                 f'<text x="{w/2}" y="62" {t} fill="#ffffff">{ch}</text>')
-        save(f"GameAtlas/BattleAtlas/bingdu_{ch}", w, 76, body, sidecar={"pivot": [0.5, 0.5]})
+        save(f"GameAtlas/MainAtlas/bingdu_{ch}", w, 76, body, sidecar={"pivot": [0.5, 0.5]})
 
 
 def effects():

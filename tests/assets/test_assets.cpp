@@ -148,7 +148,7 @@ TEST(Art, NamesTheGameUsesExist) {
                           "EnhanceVenom", "ExpandVenom", "Wingman"})
         names.push_back(std::string("GameAtlas/BattleItemUIIconAtlas/item_") + n);
     for (char c : std::string("0123456789KMBTPEZYS."))
-        names.push_back(std::string("GameAtlas/BattleAtlas/bingdu_") + c);
+        names.push_back(std::string("GameAtlas/MainAtlas/bingdu_") + c);
     for (const std::string& n : names) EXPECT_TRUE(fs::is_regular_file(kGen / (n + ".png"))) << n;
 
     for (int i = 1; i <= 7; ++i) {
