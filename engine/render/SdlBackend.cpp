@@ -35,6 +35,8 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, Opti
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->_window = window;
     b->_renderer = r;
+    SDL_RendererInfo info{};
+    b->_software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Texture::AddReleaseHook(b.get(), &SdlBackend::OnTextureReleased);
     return b;
 }
@@ -56,6 +58,7 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height) {
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->_surface = s;
     b->_renderer = r;
+    b->_software = true;
     Texture::AddReleaseHook(b.get(), &SdlBackend::OnTextureReleased);
     return b;
 }
@@ -135,6 +138,36 @@ void SdlBackend::Flush() {
     _sdlIdx.clear();
 }
 
+bool SdlBackend::CopyRect(const DrawItem& it, const Camera& cam, SDL_Texture* tex, const int clip[4]) {
+    // The software renderer rasterises triangles slowly; unrotated whole-texel quads go through its
+    // scaled blit instead, which draws the same pixels.
+    if (it.kind != DrawKind::Quad && it.kind != DrawKind::Text) return false;
+    const Affine2& m = it.transform;
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    const float tw = static_cast<float>(it.texture->width()), th = static_cast<float>(it.texture->height());
+    const float sx = it.uv.x * tw, sw = it.uv.w * tw, sh = it.uv.h * th, sy = (1 - it.uv.y - it.uv.h) * th;
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh) || sw <= 0 || sh <= 0) return false;
+    Flush();
+    _batchOpen = false;
+    SDL_Rect clipRect{clip[0], clip[1], clip[2], clip[3]};
+    SDL_RenderSetClipRect(_renderer, &clipRect);
+    Vec2 tl = cam.WorldToScreen(m.Apply({it.rect.x, it.rect.yMax()}));
+    Vec2 br = cam.WorldToScreen(m.Apply({it.rect.xMax(), it.rect.y}));
+    SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)), static_cast<int>(std::lround(sw)),
+                 static_cast<int>(std::lround(sh))};
+    SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+    SDL_SetTextureColorMod(tex, Byte(it.color.r), Byte(it.color.g), Byte(it.color.b));
+    SDL_SetTextureAlphaMod(tex, Byte(it.color.a));
+    SDL_SetTextureBlendMode(tex, BlendOf(it.material));
+    int flip = (it.flipX ? SDL_FLIP_HORIZONTAL : 0) | (it.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    ++_drawCalls;
+    return true;
+}
+
 void SdlBackend::Render(const DrawList& list) {
     _drawCalls = 0;
     Camera cam = list.camera;
@@ -188,6 +221,7 @@ void SdlBackend::Render(const DrawList& list) {
             _batchBlend = blend;
             for (int k = 0; k < 4; ++k) _batchClip[k] = clip[k];
         }
+        if (tex && _software && CopyRect(it, cam, tex, clip)) continue;
         _world.clear();
         _worldIdx.clear();
         Tessellate(it, &list, _world, _worldIdx);

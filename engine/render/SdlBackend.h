@@ -15,6 +15,11 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
+struct DrawItem;
+class Camera;
+}
+
+namespace engine {
 
 class SdlBackend : public RenderBackend {
 public:
@@ -54,6 +59,7 @@ private:
     SDL_Texture* TextureOf(const Texture* texture);
     static void OnTextureReleased(void* self, std::uint64_t serial);
     void Flush();
+    bool CopyRect(const DrawItem& it, const Camera& cam, SDL_Texture* tex, const int clip[4]);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
@@ -68,6 +74,7 @@ private:
     SDL_Texture* _batchTex = nullptr;
     int _batchBlend = 0;
     bool _batchOpen = false;
+    bool _software = false;
     int _clip[4]{0, 0, 0, 0};
     int _batchClip[4]{0, 0, 0, 0};
 };
