@@ -454,8 +454,8 @@ def items():
 
 
 def weapons():
-    boomer = ('<g transform="translate(60,64) rotate(-20) scale(1.5)"><path d="M-30,-10 Q0,-34 30,-10 L22,0 Q0,-16 -22,0 Z" fill="#9dff6a" ' + OUT + '/>'
-              '<path d="M-30,-10 Q0,-34 30,-10" fill="none" stroke="#fff" stroke-width="3" opacity="0.6"/></g>')
+    boomer = ('<g transform="translate(60,56) rotate(-15) scale(1.25)"><path d="M0,-14 C10,-14 34,8 38,20 C40,28 32,30 26,26 C18,18 6,6 0,6 C-6,6 -18,18 -26,26 C-32,30 -40,28 -38,20 C-34,8 -10,-14 0,-14 Z" fill="#9dff6a" ' + OUT + '/>'
+              '<path d="M-33,18 C-28,6 -10,-9 0,-9 C10,-9 28,6 33,18" fill="none" stroke="#fff" stroke-width="3" opacity="0.6" stroke-linecap="round"/></g>')
     orb = ('<circle cx="60" cy="58" r="26" fill="none" stroke="#ffffff" stroke-width="3" stroke-dasharray="6 6" opacity="0.8"/>'
            '<circle cx="80" cy="40" r="12" fill="#c08bff" ' + OUT + '/><circle cx="60" cy="58" r="10" fill="#7be0ff" ' + OUT + '/>')
     rocket = ('<g transform="translate(60,58) rotate(35)"><path d="M0,-32 Q10,-20 10,4 L10,18 L-10,18 L-10,4 Q-10,-20 0,-32 Z" fill="#f2f4ff" ' + OUT + '/>'
@@ -816,8 +816,8 @@ def bullets():
     # Boomerang.
     gm, dm = lin([(0, "#c8ff7a"), (1, "#2fa53a")])
     save("GameAtlas/BattleAtlas/bullet_weapon6", 80, 80,
-         f'<g filter="url(#shadow)"><path d="M8,60 Q10,12 60,8 Q70,8 70,18 Q36,26 26,62 Q18,72 8,60 Z" fill="url(#{gm})" stroke="#0f4a1a" stroke-width="4" stroke-linejoin="round"/></g>'
-         '<path d="M14,54 Q18,20 58,14" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/>', dm,
+         f'<g filter="url(#shadow)"><g transform="translate(40,38) scale(0.95)"><path d="M0,-14 C10,-14 34,8 38,20 C40,28 32,30 26,26 C18,18 6,6 0,6 C-6,6 -18,18 -26,26 C-32,30 -40,28 -38,20 C-34,8 -10,-14 0,-14 Z" fill="url(#{gm})" stroke="#0f4a1a" stroke-width="4" stroke-linejoin="round"/></g></g>'
+         '<g transform="translate(40,38) scale(0.95)"><path d="M-33,18 C-28,6 -10,-9 0,-9 C10,-9 28,6 33,18" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/></g>', dm,
          sidecar={"pivot": [0.5, 0.5]})
     # Orbiting defense orb and its trail.
     go2, do2 = rad([(0, "#ffffff"), (0.35, "#d8c2ff"), (0.8, "#8a5cff"), (1, "#4a2aa8")], cx=0.4, cy=0.35)
