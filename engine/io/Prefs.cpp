@@ -293,6 +293,11 @@ private:
             why = Errmsg(_db);
             return false;
         }
+        // SQLite quietly opens a write-protected file read-only; every setter would then fail.
+        if (sqlite3_db_readonly(_db, "main") == 1) {
+            why = "the file is read-only";
+            return false;
+        }
         sqlite3_extended_result_codes(_db, 1);
         sqlite3_busy_timeout(_db, kBusyTimeoutMs);
 
