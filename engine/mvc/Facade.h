@@ -17,6 +17,7 @@
 // registered during a delivery is first called by the next send of the name (a nested one included).
 // Main thread only, apart from the first creation of the instance.
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -88,6 +89,11 @@ public:
 
     // Sending.
     void SendNotification(const std::string& name, std::any body = {}, const std::string& type = {});
+    /// A string literal body travels as a std::string.
+    template <std::size_t N>
+    void SendNotification(const std::string& name, const char (&body)[N], const std::string& type = {}) {
+        SendNotification(name, std::any(std::string(body)), type);
+    }
     void NotifyObservers(const Notification& notification);
 
     /// Sees every send (name, body, type) before it is delivered; an empty hook removes it.

@@ -1,6 +1,7 @@
 #pragma once
 // Base of commands, proxies and mediators: sends through the one facade.
 #include <any>
+#include <cstddef>
 #include <string>
 
 #include "engine/mvc/Notification.h"
@@ -14,6 +15,11 @@ public:
     virtual ~Notifier() = default;
 
     void SendNotification(const std::string& name, std::any body = {}, const std::string& type = {});
+    /// A string literal body travels as a std::string.
+    template <std::size_t N>
+    void SendNotification(const std::string& name, const char (&body)[N], const std::string& type = {}) {
+        SendNotification(name, std::any(std::string(body)), type);
+    }
     static Facade& GetFacade();
 };
 

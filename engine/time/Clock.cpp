@@ -8,8 +8,9 @@ namespace engine {
 namespace {
 
 std::unique_ptr<Clock>& CurrentSlot() {
-    static std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
-    return clock;
+    // Never destroyed, so that code running during exit can still read the time.
+    static auto* clock = new std::unique_ptr<Clock>(std::make_unique<SystemClock>());
+    return *clock;
 }
 
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {

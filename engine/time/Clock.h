@@ -119,6 +119,10 @@ public:
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(std::int64_t utcMs = 0, int utcOffsetMinutes = 0) : _ms(utcMs), _offset(utcOffsetMinutes) {}
+    /// Starts at `utcMs` with the local zone's offset at that instant (for `--clock-ms` on a player's machine).
+    static std::unique_ptr<FixedClock> WithSystemOffset(std::int64_t utcMs) {
+        return std::make_unique<FixedClock>(utcMs, SystemClock().UtcOffsetMinutesAt(utcMs));
+    }
 
     std::int64_t UtcNowMs() const override { return _ms; }
     int UtcOffsetMinutesAt(std::int64_t) const override { return _offset; }

@@ -32,6 +32,7 @@ using detail::TimerState;
 struct Registry {
     std::vector<std::shared_ptr<TimerState>> timers;
     std::vector<std::shared_ptr<TimerState>> dead;  // kept for its capacity
+    std::int64_t lastUpdateFrame = 0;
     int updating = 0;
     bool compacting = false;
     bool needsCompact = false;
@@ -39,8 +40,9 @@ struct Registry {
 };
 
 Registry& R() {
-    static Registry r;
-    return r;
+    // Never destroyed: objects torn down during exit may still cancel their timers.
+    static Registry* r = new Registry();
+    return *r;
 }
 
 void Compact() {
@@ -145,12 +147,16 @@ void Timers::Update(float deltaTime, float unscaledDeltaTime) {
     Registry& r = R();
     if (r.updating) return;  // a callback that runs the timer phase again is ignored
     ++r.updating;
+    // Timers registered earlier in this frame (before the timer phase) wait for the next one. A caller
+    // that steps the registry without Time::BeginFrame gets each update treated as a new frame.
     const std::int64_t frame = Time::frameCount;
+    const bool newFrame = frame != r.lastUpdateFrame;
+    r.lastUpdateFrame = frame;
     const std::size_t count = r.timers.size();  // timers registered meanwhile wait for the next frame
     for (std::size_t i = 0; i < count; ++i) {
         // The vector may grow inside callbacks; the state itself stays put and alive until Compact.
         TimerState* s = r.timers[i].get();
-        if (s->Done() || s->paused || s->registeredFrame == frame) continue;
+        if (s->Done() || s->paused || (newFrame && s->registeredFrame == frame)) continue;
         s->elapsed += s->realTime ? unscaledDeltaTime : deltaTime;
         const bool reached = Time::Reached(s->elapsed, s->duration);
         if (s->onUpdate) s->onUpdate(reached ? s->duration : static_cast<float>(s->elapsed));
@@ -204,6 +210,7 @@ std::size_t Timers::Count() {
 
 void Timers::Clear() {
     CancelAll();
+    R().lastUpdateFrame = Time::frameCount;
 }
 
 }  // namespace engine

@@ -99,7 +99,8 @@ private:
 /// The registry that updates every timer. Main thread only.
 class Timers {
 public:
-    /// Once per frame, in the timer phase, after Time::BeginFrame.
+    /// Once per frame, in the timer phase, after Time::BeginFrame (which numbers the frames; without
+    /// it each update counts as a frame of its own).
     static void Update();
     static void Update(float deltaTime, float unscaledDeltaTime);
 
@@ -110,7 +111,8 @@ public:
     static void OwnerDestroyed(TimerOwner owner);
     /// Timers not yet done.
     static std::size_t Count();
-    /// Cancels everything and releases the callbacks (tests; safe from a callback too).
+    /// Cancels everything and releases the callbacks (tests; safe from a callback too); the current
+    /// frame counts as updated.
     static void Clear();
 };
 

@@ -77,7 +77,11 @@ TEST_F(FacadeTest, NotificationsCarryNameBodyAndType) {
     F().SendNotification("SET_COIN");
     F().SendNotification("TIP_ANIM", std::string("hello"));
     F().SendNotification("BG_ZOOM", true, "kind");
-    ASSERT_EQ(seen.size(), 3u);
+    F().SendNotification("TIP_ANIM", "literal");  // travels as std::string
+    F().SendNotification("SET_COIN", 0);          // an int 0 stays an int
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[3].BodyOr<std::string>(""), "literal");
+    EXPECT_EQ(seen[4].BodyOr(-1), 0);
     EXPECT_FALSE(seen[0].HasBody());
     EXPECT_EQ(seen[0].Type(), "");
     EXPECT_EQ(seen[0].BodyAs<int>(), nullptr);

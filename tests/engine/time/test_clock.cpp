@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/time/Clock.h"
 
@@ -138,4 +142,55 @@ TEST_F(ClockTest, SystemClockIsTheDefault) {
     EXPECT_LE(offset, 14 * 60);
     clock.Step(100);  // the system clock ignores frame steps
     EXPECT_LT(clock.UtcNowMs(), 4'000'000'000'000);
+
+    FixedClock& fixed = Clock::Use(FixedClock::WithSystemOffset(1'700'000'000'000));
+    EXPECT_EQ(fixed.UtcOffsetMinutes(), SystemClock().UtcOffsetMinutesAt(1'700'000'000'000));
+    EXPECT_EQ(fixed.UtcNowMs(), 1'700'000'000'000);
+}
+
+namespace {
+// Sets TZ for the scope of a test (POSIX rules, so no zone database is needed).
+class ScopedZone {
+public:
+    explicit ScopedZone(const char* tz) {
+        if (const char* old = std::getenv("TZ")) _old = old;
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~ScopedZone() {
+        if (_old) {
+            setenv("TZ", _old->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+private:
+    std::optional<std::string> _old;
+};
+}  // namespace
+
+TEST_F(ClockTest, SystemOffsetFollowsTheLocalZone) {
+    struct Case {
+        const char* tz;
+        std::int64_t utcMs;
+        int offset;
+    };
+    const Case cases[] = {
+        {"UTC0", 1'700'000'000'000, 0},
+        {"IST-5:30", 1'700'000'000'000, 330},
+        {"EST5", 1'700'000'000'000, -300},
+        // Central Europe: winter and summer time.
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1'736'000'000'000, 60},   // January 2025
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1'751'000'000'000, 120},  // June 2025
+    };
+    SystemClock system;
+    for (const Case& c : cases) {
+        ScopedZone zone(c.tz);
+        EXPECT_EQ(system.UtcOffsetMinutesAt(c.utcMs), c.offset) << c.tz;
+        // Local to UTC and back, also across the summer-time change.
+        const LocalDateTime local = system.LocalFromUtcMs(c.utcMs);
+        EXPECT_EQ(system.UtcMsFromLocal(local), c.utcMs) << c.tz;
+    }
 }

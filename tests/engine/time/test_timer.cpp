@@ -84,6 +84,15 @@ TEST_F(TimerTest, RegisteredDuringAFrameFirstAdvancesNextFrame) {
     EXPECT_FLOAT_EQ(u.GetTimeElapsed(), kStep);
 }
 
+TEST_F(TimerTest, SteppedWithoutFrameNumbersEachUpdateIsAFrame) {
+    int completions = 0;
+    Timer t = Timer::Register(1.0f, [&] { ++completions; });
+    Timers::Update(0.5f, 0.5f);
+    EXPECT_EQ(t.GetTimeElapsed(), 0.5f);
+    Timers::Update(0.5f, 0.5f);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TimerTest, TimersRegisteredInCallbacksWaitForTheNextFrame) {
     std::vector<std::string> log;
     Timer inner;
