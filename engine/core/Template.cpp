@@ -143,6 +143,7 @@ GameObject* BuildInactive(const nlohmann::json& node, Transform* parent, const s
         go = BuildInactive(*innerJson, parent, inner, depth + 1, innerActive);
         if (!go) return nullptr;
         ApplyNodeProperties(*go, node);  // the referencing node overrides name, layer, tag and transform
+        for (const auto& reader : Cache().readers) reader(*go, node);  // and what extra readers take
         if (!node.contains("active")) active = innerActive;
         return go;
     }

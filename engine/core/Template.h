@@ -45,7 +45,8 @@ public:
     static void ClearCache();
 
     /// Extra per-node readers (the UI adds rect transforms); run after the node's object exists and
-    /// before its components are added.
+    /// before its components are added, and again on a node that instances another template, after its
+    /// overrides.
     using NodeReader = std::function<void(GameObject&, const nlohmann::json& node)>;
     static void AddNodeReader(NodeReader reader);
 

@@ -48,6 +48,11 @@ TEST_F(ScreenTest, DemoScreenLoadsWithItsWidgets) {
     EXPECT_NE(bind.Get<RaycastArea>("AreaTouch"), nullptr);
     EXPECT_NE(bind.Get<CustomEventHandler>("AreaTouch"), nullptr);
     EXPECT_TRUE(bind.Get<Animator>("")->HasState("anim_demo_in"));
+    // An instanced item template takes the rect overrides of the node that places it.
+    RectTransform* item = bind.Rect("slv_list/Content/item_2");
+    EXPECT_EQ(item->anchoredPosition(), (Vec2{0, -240}));
+    EXPECT_EQ(item->sizeDelta(), (Vec2{0, 100}));
+    EXPECT_EQ(bind.Get<Text>("slv_list/Content/item_2/txt_name")->text(), "item");
     EXPECT_EQ(bind.errors(), 0);
     EXPECT_FALSE(log.Contains("error"));
 
