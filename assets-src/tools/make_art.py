@@ -1027,6 +1027,100 @@ def hints():
         save(f"GameAtlas/MainAtlas/{name}", 800, 260, body, sidecar={"pivot": [0.5, 0.5]})
 
 
+# ----------------------------------------------------------------------------------------------
+# Extra screen icons, solid helpers and big effects
+# ----------------------------------------------------------------------------------------------
+def round_icon(rel, base, glyph, size=100, defs=""):
+    g, d = rad([(0, shade(base, 0.45)), (0.65, base), (1, shade(base, -0.3))], cx=0.4, cy=0.3, r=0.8)
+    s = size / 100.0
+    body = (f'<g transform="scale({s:.4f})"><g filter="url(#shadow)"><circle cx="50" cy="48" r="42" fill="url(#{g})" stroke="{shade(base, -0.6)}" stroke-width="5"/></g>'
+            f'{glyph}<path d="M20,34 A34,34 0 0 1 58,12" fill="none" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity="0.4"/></g>')
+    save(rel, size, size, body, d + defs)
+
+
+def extra_icons():
+    M = "GameAtlas/MainAtlas/"
+    round_icon(M + "icon_firepower", "#ff5a36", g_flame(50, 50, 1.0))
+    round_icon(M + "icon_firespeed", "#ffb21a", g_bullet(36, 52, 0.7) + g_bullet(50, 44, 0.7) + g_bullet(64, 52, 0.7))
+    cb, cd = coin_svg(50, 48, 22)
+    round_icon(M + "icon_coinvalue", "#2fbf71", cb + g_arrow(72, 68, up=True, fill="#9dff6a", sc=0.6), defs=cd)
+    round_icon(M + "icon_offline", "#2f7dff",
+               '<circle cx="50" cy="48" r="24" fill="#ffffff" stroke="#1d1f33" stroke-width="4"/>'
+               '<path d="M50,32 L50,48 L62,56" fill="none" stroke="#1d1f33" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>'
+               '<circle cx="50" cy="48" r="3" fill="#1d1f33"/>')
+    round_icon(M + "icon_task", "#8a5cff",
+               '<rect x="32" y="26" width="36" height="46" rx="6" fill="#ffffff" stroke="#1d1f33" stroke-width="4"/>'
+               '<rect x="42" y="20" width="16" height="10" rx="3" fill="#ffd23c" stroke="#1d1f33" stroke-width="3"/>'
+               '<path d="M38,42 l5,5 l9,-10 M38,58 l5,5 l9,-10" fill="none" stroke="#2fbf71" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>'
+               '<path d="M56,44 h8 M56,60 h8" stroke="#9aa3bd" stroke-width="4" stroke-linecap="round"/>')
+    round_icon(M + "icon_shop", "#ff8a1a",
+               '<path d="M26,30 h8 l8,28 h26 l6,-20 h-36" fill="none" stroke="#1d1f33" stroke-width="9" stroke-linecap="round" stroke-linejoin="round"/>'
+               '<path d="M26,30 h8 l8,28 h26 l6,-20 h-36" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>'
+               '<circle cx="44" cy="68" r="5" fill="#fff" stroke="#1d1f33" stroke-width="3"/><circle cx="64" cy="68" r="5" fill="#fff" stroke="#1d1f33" stroke-width="3"/>')
+    round_icon(M + "icon_level", "#23b5e8", f'<path d="{star_path(50, 48, 26, 11, 5)}" fill="#ffe45c" {OUT}/>')
+    round_icon(M + "icon_check", "#43c63a",
+               '<path d="M30,50 L44,64 L70,34" fill="none" stroke="#1d1f33" stroke-width="14" stroke-linecap="round" stroke-linejoin="round"/>'
+               '<path d="M30,50 L44,64 L70,34" fill="none" stroke="#ffffff" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>')
+    round_icon(M + "icon_lock", "#7b8294",
+               '<path d="M38,44 v-8 a12,12 0 0 1 24,0 v8" fill="none" stroke="#1d1f33" stroke-width="10"/>'
+               '<path d="M38,44 v-8 a12,12 0 0 1 24,0 v8" fill="none" stroke="#d8dce6" stroke-width="5"/>'
+               '<rect x="32" y="42" width="36" height="28" rx="6" fill="#ffd23c" stroke="#1d1f33" stroke-width="4"/>'
+               '<circle cx="50" cy="54" r="4" fill="#1d1f33"/>')
+    round_icon(M + "icon_boss", "#c2365d",
+               '<path d="M30,46 C30,30 40,24 50,24 C60,24 70,30 70,46 C70,56 64,60 62,62 L62,70 L38,70 L38,62 C36,60 30,56 30,46 Z" fill="#ffffff" stroke="#1d1f33" stroke-width="4" stroke-linejoin="round"/>'
+               '<circle cx="41" cy="47" r="6" fill="#1d1f33"/><circle cx="59" cy="47" r="6" fill="#1d1f33"/>'
+               '<path d="M46,70 v-6 M54,70 v-6" stroke="#1d1f33" stroke-width="3"/>')
+    # Treasure chest for the lucky box and rewards: closed and open.
+    for name, opened in (("icon_chest", False), ("icon_chest_open", True)):
+        gw, dw = lin([(0, "#d4894a"), (1, "#8a4a1f")])
+        lid = ('<path d="M18,48 Q18,22 60,22 Q102,22 102,48 Z" fill="url(#%s)" stroke="#3a1a08" stroke-width="5" stroke-linejoin="round"/>' % gw) if not opened else \
+              ('<path d="M22,40 Q26,10 66,6 Q100,6 104,28 L22,40 Z" fill="url(#%s)" stroke="#3a1a08" stroke-width="5" stroke-linejoin="round"/>' % gw)
+        glow = '<ellipse cx="60" cy="52" rx="40" ry="16" fill="#fff6a0" opacity="0.9" filter="url(#soft2)"/>' if opened else ""
+        body = (f'<g filter="url(#shadow)">{glow}{lid}'
+                f'<rect x="18" y="48" width="84" height="50" rx="6" fill="url(#{gw})" stroke="#3a1a08" stroke-width="5"/>'
+                '<rect x="18" y="56" width="84" height="8" fill="#ffc21f" stroke="#3a1a08" stroke-width="3"/>'
+                '<rect x="52" y="50" width="16" height="22" rx="3" fill="#ffd84a" stroke="#3a1a08" stroke-width="3"/>'
+                '<circle cx="60" cy="62" r="3" fill="#3a1a08"/></g>')
+        if opened:
+            body += coin_svg(46, 44, 10)[0] + coin_svg(70, 40, 11)[0]
+            dw += coin_svg(46, 44, 10)[1] + coin_svg(70, 40, 11)[1]
+        save(M + name, 120, 110, body, dw)
+    # Level path nodes: done, current, locked.
+    for name, base in (("level_node", "#43c63a"), ("level_node_current", "#ffb21a"), ("level_node_locked", "#7b8294")):
+        g, d = rad([(0, shade(base, 0.5)), (0.7, base), (1, shade(base, -0.35))], cx=0.4, cy=0.3, r=0.8)
+        save(M + name, 120, 120,
+             f'<g filter="url(#shadow)"><circle cx="60" cy="60" r="50" fill="{shade(base, -0.55)}"/><circle cx="60" cy="56" r="48" fill="url(#{g})" stroke="{shade(base, -0.6)}" stroke-width="5"/></g>'
+             '<ellipse cx="46" cy="30" rx="20" ry="9" fill="#fff" opacity="0.45"/>', d, sidecar={"pivot": [0.5, 0.5]})
+    # Boss warning banner: hazard stripes and a skull, no text (the screen adds its own).
+    stripes = "".join(f'<path d="M{x},0 L{x+40},0 L{x},80 L{x-40},80 Z" fill="#1d1f33"/>' for x in range(0, 880, 80))
+    gb, db = lin([(0, "#ff5a5a"), (1, "#b81d37")])
+    save(M + "boss_warning", 800, 160,
+         f'<defs><clipPath id="band"><rect x="0" y="40" width="800" height="80"/></clipPath></defs>'
+         f'<rect x="0" y="30" width="800" height="100" fill="url(#{gb})" opacity="0.92"/>'
+         f'<g clip-path="url(#band)" opacity="0.35" transform="translate(0,40)">{stripes}</g>'
+         '<rect x="0" y="30" width="800" height="10" fill="#ffe45c"/><rect x="0" y="120" width="800" height="10" fill="#ffe45c"/>', db,
+         sidecar={"border": [0, 40, 0, 40], "pivot": [0.5, 0.5]})
+    # Solid helpers: a white square (9-sliced, for fills and dimming) and a white disc.
+    save(M + "white", 16, 16, '<rect width="16" height="16" fill="#ffffff"/>', sidecar={"border": [4, 4, 4, 4], "pivot": [0.5, 0.5]})
+    save(M + "circle_white", 64, 64, '<circle cx="32" cy="32" r="31" fill="#ffffff"/>')
+    gd, dd = rad([(0, "#000", 0), (0.6, "#000", 0.25), (1, "#000", 0.7)])
+    save(M + "vignette", 256, 256, f'<rect width="256" height="256" fill="url(#{gd})"/>', dd)
+
+
+def big_effects():
+    E = "GameAtlas/EffectAtlas/"
+    g, d = rad([(0, "#fff", 0), (0.72, "#fff", 0), (0.86, "#fff", 0.9), (0.93, "#fff", 0.4), (1, "#fff", 0)])
+    save(E + "fx_shockwave", 400, 400, f'<circle cx="200" cy="200" r="200" fill="url(#{g})"/>', d)
+    g, d = rad([(0, "#fff", 1), (0.3, "#fff", 0.5), (1, "#fff", 0)])
+    rays = "".join(f'<path d="M128,128 L{128 + 128*math.cos(math.radians(a - 4)):.1f},{128 + 128*math.sin(math.radians(a - 4)):.1f} L{128 + 128*math.cos(math.radians(a + 4)):.1f},{128 + 128*math.sin(math.radians(a + 4)):.1f} Z" fill="url(#{g})"/>'
+                   for a in range(0, 360, 30))
+    save(E + "fx_rays", 256, 256, f'{rays}<circle cx="128" cy="128" r="40" fill="url(#{g})"/>', d)
+    g, d = lin([(0, "#fff", 0), (0.5, "#fff", 0.8), (1, "#fff", 0)], x2=1, y2=0)
+    save(E + "fx_streak", 32, 128, f'<rect x="4" y="0" width="24" height="128" rx="12" fill="url(#{g})"/>', d)
+    g, d = rad([(0, "#fff", 1), (1, "#fff", 0)])
+    save(E + "fx_dot", 32, 32, f'<circle cx="16" cy="16" r="16" fill="url(#{g})"/>', d)
+
+
 def main():
     ui_buttons()
     ui_frames()
@@ -1040,6 +1134,8 @@ def main():
     bullets()
     glyphs()
     effects()
+    extra_icons()
+    big_effects()
     backgrounds()
     hints()
     print(f"{len(written)} SVG files written under {ROOT}")
