@@ -50,7 +50,7 @@ silence o.wav $S
 "$SOX" arpA4.wav arpB4.wav arpA4.wav arpB4.wav arp.wav
 "$SOX" drums4.wav drums4.wav drums4.wav drums4.wav drums.wav
 # Stereo: arpeggio echoes to the side, pad wide, bass and drums centred.
-"$SOX" arp.wav -c 2 arp2.wav remix 1v0.8 1v0.5 echo 0.8 0.7 375 0.35 pad 0 3
+"$SOX" arp.wav -c 2 arp2.wav remix 1v0.8 1v0.5 lowpass 3200 echo 0.8 0.7 375 0.35 pad 0 3
 "$SOX" pad.wav -c 2 pad2.wav remix 1v0.7 1v0.7 reverb 60 pad 0 3
 "$SOX" bass.wav -c 2 bass2.wav remix 1 1 pad 0 3
 "$SOX" drums.wav -c 2 drums2.wav remix 1 1 reverb 15 pad 0 3
