@@ -1,6 +1,7 @@
 #pragma once
 // A wall-clock date-time as 100-ns ticks since 0001-01-01 00:00 (proleptic Gregorian), the game's local
 // time base. Arithmetic is exact integer arithmetic so that day boundaries never drift.
+#include <compare>
 #include <cstdint>
 
 struct DateTime {

@@ -1,42 +1,22 @@
 #include "game/data/GameClock.h"
 
-#include <chrono>
-#include <ctime>
+#include <memory>
 
-namespace {
-struct ClockSource {
-    std::function<std::int64_t()> utcMs;
-    std::function<std::int64_t()> offsetMs;
-};
-ClockSource& Source() {
-    static ClockSource s;
-    return s;
+#include "engine/time/Clock.h"
+
+std::int64_t GameClock::UtcMs() { return engine::Clock::Current().UtcNowMs(); }
+
+std::int64_t GameClock::LocalOffsetMs() {
+    return static_cast<std::int64_t>(engine::Clock::Current().UtcOffsetMinutes()) * 60000;
 }
 
-std::int64_t SystemUtcMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-std::int64_t SystemOffsetMs() {
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    if (!localtime_r(&t, &local)) return 0;
-    return static_cast<std::int64_t>(local.tm_gmtoff) * 1000;
-}
-}  // namespace
-
-std::int64_t GameClock::UtcMs() { return Source().utcMs ? Source().utcMs() : SystemUtcMs(); }
-
-std::int64_t GameClock::LocalOffsetMs() { return Source().offsetMs ? Source().offsetMs() : SystemOffsetMs(); }
-
-void GameClock::SetSource(std::function<std::int64_t()> utcMs, std::function<std::int64_t()> localOffsetMs) {
-    Source().utcMs = std::move(utcMs);
-    Source().offsetMs = std::move(localOffsetMs);
+std::int64_t GameClock::UtcMsFromLocal(DateTime local) {
+    std::int64_t localMs = engine::Clock::MsFromTicks(local.Ticks);
+    return engine::Clock::Current().UtcMsFromLocalMs(localMs);
 }
 
 void GameClock::SetFixed(std::int64_t utcMs, std::int64_t localOffsetMs) {
-    SetSource([utcMs] { return utcMs; }, [localOffsetMs] { return localOffsetMs; });
+    engine::Clock::Use(std::make_unique<engine::FixedClock>(utcMs, static_cast<int>(localOffsetMs / 60000)));
 }
 
-void GameClock::UseSystem() { SetSource({}, {}); }
+void GameClock::UseSystem() { engine::Clock::UseSystem(); }

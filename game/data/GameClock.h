@@ -1,8 +1,7 @@
 #pragma once
-// The game's one door to the wall clock. Everything in the game state that needs "now" asks here, so
-// the source can be swapped (a fixed clock in tests and headless runs, the engine clock in the app).
+// The game state's door to the engine clock (engine::Clock::Current): UTC milliseconds and local wall
+// time in the game's DateTime ticks. Tests and headless runs install a fixed clock through the engine.
 #include <cstdint>
-#include <functional>
 
 #include "game/data/DateTime.h"
 
@@ -17,10 +16,11 @@ public:
     static DateTime LocalNow() { return DateTime::FromTicks(LocalTicks()); }
     /// Local time minus UTC, in milliseconds, as it is now.
     static std::int64_t LocalOffsetMs();
+    /// Unix milliseconds of a local wall time, with the zone offset of that moment.
+    static std::int64_t UtcMsFromLocal(DateTime local);
 
-    /// Replaces the source; either function may be empty to keep the system's.
-    static void SetSource(std::function<std::int64_t()> utcMs, std::function<std::int64_t()> localOffsetMs);
-    /// A clock standing still at `utcMs` with a fixed local offset.
+    /// Installs an engine clock standing still at `utcMs` with a fixed local offset (whole minutes).
     static void SetFixed(std::int64_t utcMs, std::int64_t localOffsetMs = 0);
+    /// Back to the system clock.
     static void UseSystem();
 };

@@ -246,10 +246,7 @@ double GameUtils::GetNextDayTime() {
     return static_cast<double>(target.Ticks - now.Ticks) / static_cast<double>(DateTime::TicksPerSecond);
 }
 
-std::int64_t GameUtils::GetTimestamp(DateTime t) {
-    std::int64_t utcTicks = t.Ticks - GameClock::LocalOffsetMs() * DateTime::TicksPerMillisecond;
-    return (utcTicks - DateTime::UnixEpochTicks) / DateTime::TicksPerMillisecond;
-}
+std::int64_t GameUtils::GetTimestamp(DateTime t) { return GameClock::UtcMsFromLocal(t); }
 
 DateTime GameUtils::GetTargetTime(int days, int hour) {
     return GameClock::LocalNow().Date().AddDays(days).AddHours(hour);

@@ -54,7 +54,7 @@ public:
     static std::string ParseSecondToMMSS(int s);
     /// Seconds from now to the next 05:00 local time.
     static double GetNextDayTime();
-    /// Unix milliseconds of a local date-time (converted with the clock's current local offset).
+    /// Unix milliseconds of a local date-time.
     static std::int64_t GetTimestamp(DateTime t);
     /// Local date of today + days at hour:00:00.
     static DateTime GetTargetTime(int days, int hour);
