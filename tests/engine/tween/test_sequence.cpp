@@ -221,3 +221,26 @@ TEST_F(TweenTest, DelayedCallRunsOnceAfterItsDelay) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
+
+TEST_F(TweenTest, SequenceGotoAndRestartRestoreTheTimeline) {
+    Transform& a = Make();
+    int calls = 0;
+    Sequence s = Tweens::NewSequence()
+                     .Append(DOLocalMoveX(a, 2, 1).SetEase(Ease::Linear))
+                     .AppendCallback([&] { ++calls; })
+                     .Append(DOLocalMoveY(a, 2, 1).SetEase(Ease::Linear))
+                     .SetAutoKill(false);
+    s.Goto(1.5f);
+    EXPECT_EQ(a.localPosition(), (Vec3{2, 1, 0}));
+    EXPECT_FALSE(s.IsPlaying());
+    s.Goto(0.5f, true);
+    EXPECT_EQ(a.localPosition(), (Vec3{1, 0, 0}));
+    Step(0.5f);
+    EXPECT_EQ(calls, 1);
+    s.Restart();
+    EXPECT_EQ(a.localPosition(), (Vec3{0, 0, 0}));
+    Step(1, 2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(a.localPosition(), (Vec3{2, 2, 0}));
+    EXPECT_TRUE(s.IsComplete());
+}

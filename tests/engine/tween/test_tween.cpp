@@ -555,3 +555,35 @@ TEST_F(TweenTest, SnappingRoundsToWholeUnits) {
     Step(0.1f);
     EXPECT_EQ(X(t), 4);
 }
+
+TEST_F(TweenTest, KillWithCompleteSparesTweensMadeByTheCompletion) {
+    Transform& t = Make();
+    Tween follow;
+    DOLocalMoveX(t, 1, 1).OnComplete([&] { follow = DOLocalMoveX(t, 2, 1); });
+    EXPECT_EQ(Tweens::Kill(&t, true), 1);
+    EXPECT_EQ(X(t), 1);
+    EXPECT_TRUE(follow.IsActive());
+    EXPECT_EQ(Tweens::Count(&t), 1);
+}
+
+TEST_F(TweenTest, KillAllWithCompleteEndsFiniteTweensAndDropsEndlessOnes) {
+    Transform& a = Make();
+    Transform& b = Make();
+    DOLocalMoveX(a, 5, 1);
+    DOLocalMoveX(b, 5, 1).SetLoops(-1);
+    Step(0.25f);
+    const float bx = X(b);
+    EXPECT_EQ(Tweens::KillAll(true), 2);
+    EXPECT_EQ(X(a), 5);
+    EXPECT_EQ(X(b), bx);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, TimeScaleAndCustomCurve) {
+    Transform& t = Make();
+    DOLocalMoveX(t, 8, 1).SetEase([](float p) { return p * p * p; }).SetTimeScale(2);
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(X(t), 1);  // half way through: 8 * 0.5^3
+    Step(0.25f);
+    EXPECT_EQ(X(t), 8);
+}
