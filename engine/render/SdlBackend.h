@@ -75,7 +75,6 @@ private:
     int _batchBlend = 0;
     bool _batchOpen = false;
     bool _software = false;
-    int _clip[4]{0, 0, 0, 0};
     int _batchClip[4]{0, 0, 0, 0};
 };
 

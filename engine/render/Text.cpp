@@ -35,8 +35,9 @@ struct FontState {
     }
 };
 FontState& FS() {
-    static FontState s;
-    return s;
+    // Never destroyed: closing fonts at exit could follow the app's TTF_Quit.
+    static FontState* s = new FontState;
+    return *s;
 }
 
 std::string Lower(std::string_view s) {
