@@ -1,14 +1,8 @@
 // Cellburst entry point.
-#include <cstdio>
-#include <cstring>
+#include "engine/app/Application.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("cellburst 0.1.0");
-            return 0;
-        }
-    }
-    std::puts("cellburst: the game window is not built yet");
-    return 0;
+    engine::Application app;
+    engine::Application::Hooks hooks;
+    return app.Run(argc, argv, hooks);
 }
