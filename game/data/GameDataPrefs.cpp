@@ -277,6 +277,22 @@ void GameData::SetShareDataTime(std::int64_t value) {
 }
 
 void GameData::ResetToDefaults() {
+    // Build settings (GARDE_URL, ad unit ids, package name) and the hooks are kept.
+    Player_InitPos = {0, -2.5f, 0};
+    BarrierInitPos = {0, 10.2f};
+    BarrierBackAngleMin = 150;
+    BarrierBackAngleMax = 180;
+    BarrierInitAngleMin = 170;
+    BarrierInitAngleMax = 190;
+    BarrierDivideAngleMin = 30;
+    BarrierDivideAngleMax = 80;
+    BarrierGreenBallAngleMin = -40;
+    BarrierGreenBallAngleMax = 40;
+    BGM_VOLUME = SOUND_VOLUME = 1;
+    OffLineTime = 86400;
+    ShowOfflineAdsTime = 1200;
+    PlayerBulletResPath = "GameObject/Bullet/bullet_main1";
+    PlayerBulletType = BulletType::SmallBullet;
     WeaponMaxLevelFree = {1, 1, 1, 1, 1};
     WeaponLevels = {};
     GameState = GameStateType::Main;
