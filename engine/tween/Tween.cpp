@@ -745,13 +745,16 @@ public:
         if (to >= from) {
             for (std::size_t k = 0; k < n; ++k) {
                 Item& it = s.items[k];
+                // Times within kEps count as reached, as loop ends do; the same slack on `from` keeps a
+                // callback from firing twice.
                 if (it.slot < 0) {
-                    if (cbs && it.callback && (it.at > from || (includeFrom && it.at >= from)) && it.at <= to) {
+                    const bool after = includeFrom ? it.at >= from : it.at > from + kEps;
+                    if (cbs && it.callback && after && it.at <= to + kEps) {
                         if (!FireItem(i, k)) return false;
                     }
                     continue;
                 }
-                if (it.at > to || it.end < from) continue;
+                if (it.at > to + kEps || it.end < from) continue;
                 GotoChild(it.slot, to - it.at, mode);
                 if (!Alive(i, gen)) return false;
             }
@@ -759,7 +762,7 @@ public:
             for (std::size_t k = n; k-- > 0;) {
                 Item& it = s.items[k];
                 if (it.slot < 0) {
-                    if (cbs && it.callback && it.at < from && it.at >= to) {
+                    if (cbs && it.callback && it.at < from - kEps && it.at >= to - kEps) {
                         if (!FireItem(i, k)) return false;
                     }
                     continue;
@@ -817,7 +820,11 @@ public:
 
     bool Nested(const Slot& s, const char* what) {
         if (s.parent < 0) return false;
-        Log::Warn(std::string("tween: a nested tween cannot be ") + what + " on its own; use its sequence");
+        static bool warned = false;  // once: game code may do this every frame
+        if (!warned) {
+            warned = true;
+            Log::Warn(std::string("tween: a nested tween cannot be ") + what + " on its own; use its sequence");
+        }
         return true;
     }
 
