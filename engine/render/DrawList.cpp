@@ -54,6 +54,15 @@ void DrawItem::WorldCorners(Vec2 out[4]) const {
     out[3] = transform.Apply({rect.xMax(), rect.y});
 }
 
+namespace {
+// Grow geometrically even when a cleared vector is refilled in one step, so a slowly rising peak
+// stops allocating soon.
+template <class V>
+void Grow(V& v, size_t needed) {
+    if (needed > v.capacity()) v.reserve(std::max(needed, v.capacity() * 2));
+}
+}  // namespace
+
 DrawList::DrawList() {
     _items.reserve(256);
     _order.reserve(256);
@@ -73,15 +82,6 @@ DrawItem& DrawList::Add() {
     _items.back().seq = static_cast<std::uint32_t>(_items.size() - 1);
     return _items.back();
 }
-
-namespace {
-// Grow geometrically even when a cleared vector is refilled in one step, so a slowly rising peak
-// stops allocating soon.
-template <class V>
-void Grow(V& v, size_t needed) {
-    if (needed > v.capacity()) v.reserve(std::max(needed, v.capacity() * 2));
-}
-}  // namespace
 
 std::uint32_t DrawList::AddVertices(std::uint32_t count, Vertex** out) {
     auto first = static_cast<std::uint32_t>(_vertices.size());
@@ -108,6 +108,8 @@ std::uint32_t DrawList::AddIndices(std::uint32_t count, std::uint32_t** out) {
 
 void DrawList::Sort() {
     const size_t n = _items.size();
+    Grow(_keys, n);
+    Grow(_order, n);
     _keys.resize(n);
     _order.resize(n);
     for (size_t i = 0; i < n; ++i) {

@@ -38,6 +38,34 @@ void SimpleQuad(const DrawItem& it, float x0, float y0, float x1, float y1, std:
     Quad(v, idx, m.Make(x0, y0), m.Make(x0, y1), m.Make(x1, y1), m.Make(x1, y0));
 }
 
+// A quad whose uv rect leaves 0..1 repeats the texture: one cell per whole texture crossed.
+bool Tiled(const DrawItem& it, std::vector<Vertex>& v, std::vector<std::uint32_t>& idx) {
+    const Rect& uv = it.uv;
+    constexpr float e = 1e-4f;
+    if (uv.x >= -e && uv.y >= -e && uv.xMax() <= 1 + e && uv.yMax() <= 1 + e) return false;
+    if (uv.w <= 0 || uv.h <= 0) return false;
+    const float cellsX = std::ceil(uv.xMax() - e) - std::floor(uv.x + e);
+    const float cellsY = std::ceil(uv.yMax() - e) - std::floor(uv.y + e);
+    if (cellsX * cellsY > 256) return false;  // absurd repeats: stretch instead
+    const Rect& r = it.rect;
+    for (float v0 = uv.y; v0 < uv.yMax() - e;) {
+        float v1 = std::min(uv.yMax(), std::floor(v0 + e) + 1);
+        for (float u0 = uv.x; u0 < uv.xMax() - e;) {
+            float u1 = std::min(uv.xMax(), std::floor(u0 + e) + 1);
+            const float base = std::floor(u0 + e), baseV = std::floor(v0 + e);
+            float x0 = r.x + (u0 - uv.x) / uv.w * r.w, x1 = r.x + (u1 - uv.x) / uv.w * r.w;
+            float y0 = r.y + (v0 - uv.y) / uv.h * r.h, y1 = r.y + (v1 - uv.y) / uv.h * r.h;
+            auto mk = [&](float x, float y, float u, float vv) {
+                return Vertex{it.transform.Apply({x, y}), it.color, {u - base, vv - baseV}};
+            };
+            Quad(v, idx, mk(x0, y0, u0, v0), mk(x0, y1, u0, v1), mk(x1, y1, u1, v1), mk(x1, y0, u1, v0));
+            u0 = u1;
+        }
+        v0 = v1;
+    }
+    return true;
+}
+
 void Sliced(const DrawItem& it, std::vector<Vertex>& v, std::vector<std::uint32_t>& idx) {
     const Rect& r = it.rect;
     float l = it.border[0], b = it.border[1], rr = it.border[2], t = it.border[3];
@@ -179,6 +207,9 @@ void Tessellate(const DrawItem& item, const DrawList* list, std::vector<Vertex>&
                 std::vector<std::uint32_t>& indices) {
     switch (item.kind) {
         case DrawKind::Quad:
+            if (Tiled(item, vertices, indices)) return;
+            SimpleQuad(item, item.rect.x, item.rect.y, item.rect.xMax(), item.rect.yMax(), vertices, indices);
+            return;
         case DrawKind::Text:
             SimpleQuad(item, item.rect.x, item.rect.y, item.rect.xMax(), item.rect.yMax(), vertices, indices);
             return;

@@ -147,6 +147,7 @@ bool SdlBackend::CopyRect(const DrawItem& it, const Camera& cam, SDL_Texture* te
     const float tw = static_cast<float>(it.texture->width()), th = static_cast<float>(it.texture->height());
     const float sx = it.uv.x * tw, sw = it.uv.w * tw, sh = it.uv.h * th, sy = (1 - it.uv.y - it.uv.h) * th;
     auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    if (it.uv.x < 0 || it.uv.y < 0 || it.uv.xMax() > 1.0001f || it.uv.yMax() > 1.0001f) return false;
     if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh) || sw <= 0 || sh <= 0) return false;
     Flush();
     _batchOpen = false;

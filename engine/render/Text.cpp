@@ -311,7 +311,8 @@ bool LayoutText(std::string_view text, const TextStyle& style, float wrapWidth, 
 }
 
 Vec2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth) {
-    TextLayout l;
+    // Reused: measuring for layout runs often and must not allocate once warm.
+    static TextLayout l;
     LayoutText(text, style, wrapWidth, l);
     return {l.width, l.height};
 }

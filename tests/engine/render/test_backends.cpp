@@ -10,6 +10,7 @@
 #include "Fixtures.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlBackend.h"
@@ -374,4 +375,63 @@ TEST_F(Offscreen, GreyAdditiveTextAndParticlesDrawWithoutErrors) {
         for (int x = 170; x < 370; ++x) lit += Pixel(s, x, y).r > 200;
     EXPECT_GT(lit, 100);
     SDL_FreeSurface(s);
+}
+
+TEST(NullBackend, UvRectsBeyondTheTextureRepeatIt) {
+    Scene scene;
+    auto* raw = GameObject::Create("raw")->AddComponent<RawItem>();
+    raw->item.kind = DrawKind::Quad;
+    raw->item.texture = Textures::White();
+    raw->item.rect = {0, 0, 4, 1};
+    raw->item.uv = {0.5f, 0, 2, 1};  // half, one whole, half
+    NullBackend nb = RenderNull(scene);
+    ASSERT_EQ(nb.items().size(), 1u);
+    auto tris = nb.Triangles(0);
+    ASSERT_EQ(tris.size(), 3u * 6u);
+    EXPECT_NEAR(Area(tris), 4.0f, 1e-4);
+    for (const auto& v : tris) {
+        EXPECT_GE(v.uv.x, -1e-4f);
+        EXPECT_LE(v.uv.x, 1 + 1e-4f);
+        // u advances half a texture per world unit, restarting at each seam
+        float expected = std::fmod(0.5f + v.position.x * 0.5f, 1.0f);
+        EXPECT_TRUE(std::fabs(v.uv.x - expected) < 1e-4f || std::fabs(v.uv.x - 1.0f) < 1e-4f) << v.position.x;
+    }
+}
+
+TEST(NullBackend, LinesInWorldAndLocalSpace) {
+    struct Case {
+        bool world;
+        Vec2 expectMin, expectMax;
+    };
+    const Case cases[] = {
+        {true, {0, -0.25f}, {2, 0.25f}},
+        {false, {10, 4.75f}, {12, 5.25f}},  // follows the object at (10, 5)
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        GameObject* o = GameObject::Create("beam");
+        o->transform().SetLocalPosition({10, 5, 0});
+        auto* lr = o->AddComponent<LineRenderer>();
+        lr->positions = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+        lr->SetWidth(0.5f);
+        lr->startColor = {1, 0, 0, 1};
+        lr->endColor = {0, 0, 1, 1};
+        lr->useWorldSpace = c.world;
+        NullBackend nb = RenderNull(scene);
+        ASSERT_EQ(nb.items().size(), 1u);
+        EXPECT_EQ(nb.items()[0].kind, DrawKind::Mesh);
+        auto tris = nb.Triangles(0);
+        EXPECT_EQ(tris.size(), 2u * 6u);
+        EXPECT_NEAR(Area(tris), 1.0f, 1e-4);
+        Bounds b = BoundsOf(tris);
+        EXPECT_NEAR(b.mn.x, c.expectMin.x, 1e-4);
+        EXPECT_NEAR(b.mn.y, c.expectMin.y, 1e-4);
+        EXPECT_NEAR(b.mx.x, c.expectMax.x, 1e-4);
+        EXPECT_NEAR(b.mx.y, c.expectMax.y, 1e-4);
+        for (const auto& v : tris) {
+            float f = (v.position.x - b.mn.x) / 2;  // colour ramps along the line
+            EXPECT_NEAR(v.color.r, 1 - f, 1e-4);
+            EXPECT_NEAR(v.color.b, f, 1e-4);
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocHook.h"
 #include "Fixtures.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/Text.h"
@@ -181,4 +182,14 @@ TEST(TextBlock, TaggedTextBakesColoursIntoTheRaster) {
     }
     EXPECT_GT(red, 50);
     EXPECT_EQ(other, 0);
+}
+
+TEST(TextLayout, MeasuringAgainAllocatesNothing) {
+    TextStyle style{.fontSize = 28};
+    MeasureText("Upgrade weapons to speed up the clear power", style, 300);
+    testalloc::Counter counter;
+    Vec2 a = MeasureText("Upgrade weapons to speed up the clear power", style, 300);
+    Vec2 b = MeasureText("<color=#FFDB00>Complete!</color>", style, 300);
+    EXPECT_EQ(counter.Allocations(), 0u);
+    EXPECT_GT(a.y, b.y);  // wrapped onto more lines
 }
