@@ -136,7 +136,7 @@ void ParticleSystem::Clear(bool withChildren) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
     bool alive = false;
     const_cast<ParticleSystem*>(this)->ForEach(withChildren, [&alive](ParticleSystem& ps) {
-        if (ps._count > 0 || (ps._emitting && ps._state != State::Stopped)) alive = true;
+        if (ps._count > 0 || ps._autoPlayPending || (ps._emitting && ps._state != State::Stopped)) alive = true;
     });
     return alive;
 }
@@ -265,6 +265,8 @@ void ParticleSystem::Awake() { Reserve(); }
 void ParticleSystem::OnEnable() {
     if (playOnAwake && _state == State::Stopped) _autoPlayPending = true;
 }
+
+void ParticleSystem::OnDisable() { _autoPlayPending = false; }
 
 void ParticleSystem::Update() {
     if (_autoPlayPending) Play(false);

@@ -107,9 +107,10 @@ public:
     void Emit(int count);
     /// Advances by `dt` seconds (used by Update; tests call it directly).
     void Simulate(float dt);
-    bool isPlaying() const { return _state == State::Playing; }
+    /// True from activation with playOnAwake on (the play itself starts at the first update).
+    bool isPlaying() const { return _state == State::Playing || _autoPlayPending; }
     bool isPaused() const { return _state == State::Paused; }
-    bool isStopped() const { return _state == State::Stopped; }
+    bool isStopped() const { return _state == State::Stopped && !_autoPlayPending; }
     /// Playing, paused, or with live particles (any system below too when withChildren).
     bool IsAlive(bool withChildren = true) const;
     int particleCount() const { return _count; }
@@ -129,6 +130,7 @@ public:
     void Deserialize(const nlohmann::json& fields) override;
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:

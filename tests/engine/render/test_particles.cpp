@@ -209,3 +209,26 @@ TEST(Particles, NoAllocationOnceWarmAndOneMeshItem) {
     EXPECT_EQ(nb.items()[0].indexCount, static_cast<std::uint32_t>(ps->particleCount() * 6));
     EXPECT_EQ(nb.Triangles(0).size(), static_cast<size_t>(ps->particleCount() * 6));
 }
+
+TEST(Particles, PlayOnAwakeStartsAtTheFirstUpdateAfterSetUp) {
+    Scene scene;
+    Time::Reset();
+    GameObject* o = GameObject::Create("auto");
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->useAutoRandomSeed = false;  // set after activation, still honoured
+    ps->randomSeed = 5;
+    ps->rateOverTime = 60;
+    EXPECT_TRUE(ps->isPlaying());
+    EXPECT_TRUE(ps->IsAlive());
+    EXPECT_EQ(ps->particleCount(), 0);
+    Time::BeginFrame(0.5f);
+    scene.RunUpdates();
+    EXPECT_EQ(ps->particleCount(), 30);
+    o->SetActive(false);
+    o->SetActive(true);  // still playing: no restart
+    EXPECT_TRUE(ps->isPlaying());
+    ps->Stop(true, true);
+    EXPECT_TRUE(ps->isStopped());
+    EXPECT_FALSE(ps->IsAlive());
+    Time::Reset();
+}
