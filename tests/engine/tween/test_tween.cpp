@@ -587,3 +587,20 @@ TEST_F(TweenTest, TimeScaleAndCustomCurve) {
     Step(0.25f);
     EXPECT_EQ(X(t), 8);
 }
+
+TEST_F(TweenTest, OnCompleteMayRestartItsOwnTween) {
+    Transform& t = Make();
+    Tween tw;
+    int completes = 0;
+    tw = DOLocalMoveX(t, 2, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
+        if (++completes < 3) tw.Restart();
+    });
+    Step(0.25f, 2);
+    EXPECT_EQ(completes, 1);
+    EXPECT_TRUE(tw.IsActive());
+    EXPECT_EQ(X(t), 0);
+    Step(0.25f, 4);
+    EXPECT_EQ(completes, 3);
+    EXPECT_FALSE(tw.IsActive());
+    EXPECT_EQ(X(t), 2);
+}
