@@ -48,14 +48,14 @@ std::map<std::string, Property, std::less<>>& Properties() {
                               cg->SetAlpha(v[0]);
                               return;
                           }
-                          std::vector<Graphic*> gs;
-                          g.GetComponents(gs);
-                          for (Graphic* gr : gs) gr->SetAlpha(v[0]);
+                          for (const auto& c : g.components()) {
+                              if (auto* gr = dynamic_cast<Graphic*>(c.get())) gr->SetAlpha(v[0]);
+                          }
                       }};
         p["color"] = {4, false, [](GameObject& g, const float* v) {
-                          std::vector<Graphic*> gs;
-                          g.GetComponents(gs);
-                          for (Graphic* gr : gs) gr->SetColor({v[0], v[1], v[2], v[3]});
+                          for (const auto& c : g.components()) {
+                              if (auto* gr = dynamic_cast<Graphic*>(c.get())) gr->SetColor({v[0], v[1], v[2], v[3]});
+                          }
                       }};
         p["fillAmount"] = {1, false, [](GameObject& g, const float* v) {
                                if (auto* img = g.GetComponent<Image>()) img->SetFillAmount(v[0]);
@@ -145,14 +145,14 @@ void Animator::Play(std::string_view name, std::function<void()> onEnd) {
 void Animator::Play(std::string_view name, int /*layer*/, float normalizedTime) {
     for (size_t i = 0; i < _states.size(); ++i) {
         if (_states[i].name == name) {
-            Start(static_cast<int>(i), normalizedTime);
+            StartState(static_cast<int>(i), normalizedTime);
             return;
         }
     }
     Log::Warn("animator on " + gameObject().name() + " has no state \"" + std::string(name) + "\"");
 }
 
-void Animator::Start(int index, float normalizedTime) {
+void Animator::StartState(int index, float normalizedTime) {
     _current = index;
     _time = normalizedTime * _states[static_cast<size_t>(index)].length;
     _endFired = false;

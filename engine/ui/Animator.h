@@ -97,7 +97,7 @@ private:
         std::uint64_t target = 0;
         const void* property = nullptr;
     };
-    void Start(int index, float normalizedTime);
+    void StartState(int index, float normalizedTime);
     void Sample();
     void Bind();
 
