@@ -1,0 +1,46 @@
+#include "UiTestUtil.h"
+#include "engine/ui/UiTweens.h"
+
+using namespace engine;
+using uitest::UiTest;
+
+namespace {
+void RunTweens(float seconds, int frames) {
+    for (int i = 0; i < frames; ++i) Tweens::Update(seconds / static_cast<float>(frames), seconds / static_cast<float>(frames));
+}
+}  // namespace
+
+TEST_F(UiTest, UiTweensDriveTheirProperties) {
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    Image* img = MakeImage(canvas, "Img");
+    Text* txt = MakeRect(canvas, "Txt", {}, {100, 50}).gameObject().AddComponent<Text>();
+    auto* group = canvas->AddComponent<CanvasGroup>();
+    RectTransform& rt = img->rectTransform();
+    img->SetType(ImageType::Filled);
+    img->SetFillAmount(0);
+
+    DOFade(*img, 0, 1).SetEase(Ease::Linear);
+    DOFade(*txt, 0.5f, 1).SetEase(Ease::Linear);
+    DOFade(*group, 0, 1).SetEase(Ease::Linear);
+    DOColor(*txt, Color{1, 0, 0, 1}, 2).SetEase(Ease::Linear);
+    DOAnchorPos(rt, {100, 200}, 1).SetEase(Ease::Linear);
+    DOSizeDelta(rt, {400, 300}, 1).SetEase(Ease::Linear);
+    DOFillAmount(*img, 1, 1).SetEase(Ease::Linear);
+    RunTweens(0.5f, 30);
+    EXPECT_NEAR(img->color().a, 0.5f, 1e-3f);
+    EXPECT_NEAR(group->alpha(), 0.5f, 1e-3f);
+    EXPECT_NEAR(rt.anchoredPosition().x, 50, 1e-2f);
+    EXPECT_NEAR(rt.sizeDelta().y, 200, 1e-2f);
+    EXPECT_NEAR(img->fillAmount(), 0.5f, 1e-3f);
+    RunTweens(1.5f, 90);
+    EXPECT_EQ(rt.anchoredPosition(), (Vec2{100, 200}));
+    EXPECT_EQ(txt->color(), (Color{1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(img->fillAmount(), 1);
+
+    DOAnchorPosY(rt, 0, 1);
+    EXPECT_EQ(Tweens::Kill(&rt), 1);
+    GameObject::Destroy(&img->gameObject());
+    DOAnchorPosX(rt, 0, 1);
+    scene.FlushDestroys();
+    RunTweens(1, 10);  // the tween died with its object
+}
