@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -50,11 +51,13 @@ std::map<std::string, Property, std::less<>>& Properties() {
                           }
                           for (const auto& c : g.components()) {
                               if (auto* gr = dynamic_cast<Graphic*>(c.get())) gr->SetAlpha(v[0]);
+                              if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) sr->color.a = v[0];
                           }
                       }};
         p["color"] = {4, false, [](GameObject& g, const float* v) {
                           for (const auto& c : g.components()) {
                               if (auto* gr = dynamic_cast<Graphic*>(c.get())) gr->SetColor({v[0], v[1], v[2], v[3]});
+                              if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) sr->color = {v[0], v[1], v[2], v[3]};
                           }
                       }};
         p["fillAmount"] = {1, false, [](GameObject& g, const float* v) {

@@ -3,8 +3,9 @@
 //
 // A track animates one property of the object at a child path relative to the animator's object ("" is
 // the object itself): anchoredPosition, anchoredPositionX/Y, sizeDelta, localPosition, scale, rotation,
-// alpha (a CanvasGroup's, else the graphics' colour alpha), color, fillAmount, active. More properties
-// can be registered (sprite renderers, for instance) with RegisterProperty.
+// alpha (a CanvasGroup's, else the colour alpha of the graphics and sprite renderers), color (graphics
+// and sprite renderers), fillAmount, active. More properties can be registered with RegisterProperty.
+// World objects (effects, the ship) use it the same way, with localPosition, scale, rotation and colours.
 //
 // Play(name) starts a state from its beginning; a state runs for its length (times `speed`), then holds
 // its last pose, or wraps when it loops. The normalised time keeps growing past 1 either way. The end

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "UiTestUtil.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animator.h"
 
 using namespace engine;
@@ -141,4 +142,22 @@ TEST_F(AnimatorTest, UnknownStateAndPropertyAreReported) {
     nlohmann::json bad = nlohmann::json::parse(R"({"states": [{"name": "x", "tracks": [{"property": "wobble", "keys": []}]}]})");
     Animator other;
     EXPECT_THROW(other.Deserialize(bad), std::exception);
+}
+
+TEST_F(UiTest, AnimatorDrivesSpriteRenderersOfWorldObjects) {
+    GameObject* ship = GameObject::Create("player");
+    GameObject* body = GameObject::Create("Body", &ship->transform());
+    auto* sr = body->AddComponent<SpriteRenderer>();
+    nlohmann::json j = nlohmann::json::parse(R"({"states": [{"name": "anim_player_die", "tracks": [
+        {"path": "Body", "property": "alpha", "keys": [[0, 1], [1, 0]]},
+        {"path": "", "property": "scale", "keys": [[0, 1], [1, [2, 3]]]}]}]})");
+    auto* anim = static_cast<Animator*>(ship->AddComponent(std::make_unique<Animator>(), &j));
+    anim->Play("anim_player_die");
+    for (int i = 0; i < 30; ++i) {
+        Time::BeginFrame(1.0f / 60);
+        Frame();
+    }
+    EXPECT_NEAR(sr->color.a, 0.5f, 1e-3f);
+    EXPECT_NEAR(ship->transform().localScale().y, 2, 1e-3f);
+    EXPECT_FLOAT_EQ(ship->transform().localScale().z, 1);
 }
