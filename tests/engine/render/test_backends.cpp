@@ -435,3 +435,47 @@ TEST(NullBackend, LinesInWorldAndLocalSpace) {
         }
     }
 }
+
+TEST_F(Offscreen, RotatedAndSlicedSpritesGoThroughGeometry) {
+    Scene scene;
+    const float border[4] = {20, 20, 20, 20};
+    auto tex = std::make_unique<Texture>(100, 100, "test/frame");
+    SDL_Surface* fs = tex->surface();
+    SDL_FillRect(fs, nullptr, SDL_MapRGBA(fs->format, 255, 0, 0, 255));  // red frame
+    SDL_Rect inner{20, 20, 60, 60};
+    SDL_FillRect(fs, &inner, SDL_MapRGBA(fs->format, 0, 255, 0, 255));  // green inside
+    const Sprite* frame = Sprites::Register("test/frame", Textures::Add("test/frame", std::move(tex)), {0.5f, 0.5f}, border);
+    const Sprite* white = SolidSprite("test/sdl_white2", 100, 100);
+
+    GameObject* d = GameObject::Create("diamond");
+    d->transform().SetLocalPosition({-2, 4, 0});
+    d->transform().SetLocalScale({2, 2, 1});
+    d->transform().SetLocalRotation(45);
+    d->AddComponent<SpriteRenderer>()->SetSprite(white);
+
+    GameObject* p = GameObject::Create("panel");
+    p->transform().SetLocalPosition({1, -4, 0});
+    auto* pr = p->AddComponent<SpriteRenderer>();
+    pr->SetSprite(frame);
+    pr->drawMode = SpriteDrawMode::Sliced;
+    pr->size = {4, 2};
+
+    RenderSystem rs;
+    rs.Render(scene, *backend);
+    SDL_Surface* s = backend->ReadPixels();
+    ASSERT_NE(s, nullptr);
+    auto at = [&](Vec2 world) {
+        Camera cam(540, 960);
+        Vec2 px = cam.WorldToScreen(world);
+        return Pixel(s, static_cast<int>(px.x), static_cast<int>(px.y));
+    };
+    EXPECT_EQ(at({-2 + 1.3f, 4}).r, 255);   // a diamond reaches 1.41 along the axes
+    EXPECT_EQ(at({-2 + 0.9f, 4 + 0.9f}).r, 0);  // but not the square's corner
+    // The sliced frame keeps its 0.2-unit border at 4 x 2 units.
+    EXPECT_EQ(at({1 - 1.9f, -4}).r, 255);
+    EXPECT_EQ(at({1 - 1.9f, -4}).g, 0);
+    EXPECT_EQ(at({1 - 1.7f, -4}).g, 255);
+    EXPECT_EQ(at({1, -4 + 0.9f}).r, 255);
+    EXPECT_EQ(at({1, -4 + 0.7f}).g, 255);
+    SDL_FreeSurface(s);
+}

@@ -232,3 +232,67 @@ TEST(Particles, PlayOnAwakeStartsAtTheFirstUpdateAfterSetUp) {
     EXPECT_FALSE(ps->IsAlive());
     Time::Reset();
 }
+
+TEST(Particles, EmissionShapesAndSimulationSpace) {
+    struct Case {
+        EmissionShape shape;
+        float radius, angle;
+        bool edge;
+    };
+    const Case cases[] = {
+        {EmissionShape::Point, 1, 0, false},
+        {EmissionShape::Circle, 0.5f, 0, false},
+        {EmissionShape::Circle, 0.5f, 0, true},
+        {EmissionShape::Cone, 0.3f, 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.shape));
+        Scene scene;
+        auto* ps = GameObject::Create("shape")->AddComponent<ParticleSystem>();
+        ps->useAutoRandomSeed = false;
+        ps->shape = c.shape;
+        ps->radius = c.radius;
+        ps->angle = c.angle;
+        ps->emitFromEdge = c.edge;
+        ps->startSpeed = 2;
+        ps->Emit(200);
+        ASSERT_EQ(ps->particleCount(), 200);
+        for (int i = 0; i < 200; ++i) {
+            const Particle& p = ps->particles()[i];
+            EXPECT_NEAR(p.velocity.Length(), 2, 1e-4);
+            switch (c.shape) {
+                case EmissionShape::Point: EXPECT_EQ(p.position, (Vec2{0, 0})); break;
+                case EmissionShape::Circle:
+                    if (c.edge) EXPECT_NEAR(p.position.Length(), c.radius, 1e-4);
+                    else EXPECT_LE(p.position.Length(), c.radius + 1e-5f);
+                    EXPECT_GT(Vec2::Dot(p.position, p.velocity), -1e-4f);  // outwards
+                    break;
+                case EmissionShape::Cone:
+                    EXPECT_LE(std::fabs(p.position.x), c.radius + 1e-5f);
+                    EXPECT_LE(Vec2::Angle({0, 1}, p.velocity), c.angle + 1e-3f);
+                    break;
+            }
+        }
+    }
+    // World space: particles stay where they were emitted when the object moves; local ones follow it.
+    for (SimulationSpace space : {SimulationSpace::World, SimulationSpace::Local}) {
+        Scene scene;
+        GameObject* o = GameObject::Create("mover");
+        o->transform().SetLocalPosition({3, 0, 0});
+        auto* ps = o->AddComponent<ParticleSystem>();
+        ps->simulationSpace = space;
+        ps->startSpeed = 0;
+        ps->Emit(1);
+        o->AddComponent<ParticleSystemRenderer>();
+        o->transform().SetLocalPosition({-3, 0, 0});
+        NullBackend nb;
+        nb.record = true;
+        RenderSystem rs;
+        rs.Render(scene, nb);
+        auto tris = nb.Triangles(0);
+        ASSERT_FALSE(tris.empty());
+        float cx = 0;
+        for (const auto& v : tris) cx += v.position.x / static_cast<float>(tris.size());
+        EXPECT_NEAR(cx, space == SimulationSpace::World ? 3 : -3, 1e-3);
+    }
+}
