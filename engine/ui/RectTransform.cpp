@@ -8,19 +8,37 @@ namespace engine {
 RectTransform::RectTransform() {
     _wantsUpdate = false;
     _wantsLateUpdate = false;
+    ++s_layoutVersion;  // a parent link may now lead here
+}
+
+RectTransform::~RectTransform() { ++s_layoutVersion; }
+
+void RectTransform::OnDestroy() { ++s_layoutVersion; }
+
+void RectTransform::OnTransformParentChanged() {
+    ++s_layoutVersion;
+    SyncTree();
 }
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (_parentVersion != s_layoutVersion || _parentFor != p) {
+        _cachedParent = p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+        _parentFor = p;
+        _parentVersion = s_layoutVersion;
+    }
+    return _cachedParent;
 }
 
 Rect RectTransform::rect() const {
+    if (_cacheVersion == s_layoutVersion && _parentFor == transform().parent()) return _cachedRect;
     Vec2 parentSize{};
     if (RectTransform* p = parentRect()) parentSize = p->rect().size();
     float w = parentSize.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x;
     float h = parentSize.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y;
-    return {-_pivot.x * w, -_pivot.y * h, w, h};
+    _cachedRect = {-_pivot.x * w, -_pivot.y * h, w, h};
+    _cacheVersion = s_layoutVersion;
+    return _cachedRect;
 }
 
 Vec2 RectTransform::AnchorReference() const {
@@ -51,6 +69,7 @@ void RectTransform::SyncTree() {
 }
 
 void RectTransform::Apply() {
+    ++s_layoutVersion;
     Vec3 local = transform().localPosition();
     if (_placed && local.xy() != _written) _anchored = local.xy() - _anchorRef;
     _placed = true;

@@ -19,6 +19,7 @@ namespace engine {
 class RectTransform : public Component {
 public:
     RectTransform();
+    ~RectTransform() override;
 
     Vec2 anchorMin() const { return _anchorMin; }
     Vec2 anchorMax() const { return _anchorMax; }
@@ -65,7 +66,8 @@ public:
     void SyncTree();
 
     void Deserialize(const nlohmann::json& fields) override;
-    void OnTransformParentChanged() override { SyncTree(); }
+    void OnTransformParentChanged() override;
+    void OnDestroy() override;
 
 private:
     Vec2 AnchorReference() const;
@@ -79,6 +81,15 @@ private:
     Vec2 _anchorRef{};
     Vec2 _written{};  // the local position last written, to notice direct moves of the Transform
     bool _placed = false;
+
+    // Rects are read far more often than they change: any layout change anywhere bumps one counter,
+    // which invalidates every cached rect and parent link.
+    static inline unsigned s_layoutVersion = 1;
+    mutable unsigned _cacheVersion = 0;
+    mutable Rect _cachedRect{};
+    mutable RectTransform* _cachedParent = nullptr;
+    mutable unsigned _parentVersion = 0;
+    mutable const Transform* _parentFor = nullptr;
 };
 
 /// The RectTransform of an object, added (as a centred 100 x 100 rect) when it has none.
