@@ -169,3 +169,29 @@ TEST(InputTest, OneFingerOnlyAndLetterboxMapping) {
     EXPECT_TRUE(Input::GetMouseButtonUp());
     Input::Reset();
 }
+
+TEST_F(UiTest, HorizontalScrollNormalizedPosition) {
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    RectTransform& view = MakeRect(canvas, "View", {0, 0}, {400, 200});
+    auto* scroll = view.gameObject().AddComponent<ScrollRect>();
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    GameObject* c = GameObject::Create("Content", &view.transform());
+    RectTransform& content = EnsureRectTransform(*c);
+    content.SetAnchors({0, 0}, {0, 1});
+    content.SetPivot({0, 0.5f});
+    content.SetSizeDelta({1200, 0});
+    content.SetAnchoredPosition({0, 0});
+    scroll->SetContent(&content);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0, 1e-4f);
+    for (float v : {1.0f, 0.5f, 0.0f}) {
+        scroll->SetHorizontalNormalizedPosition(v);
+        EXPECT_NEAR(content.anchoredPosition().x, -800 * v, 1e-2f);
+        EXPECT_NEAR(scroll->normalizedPosition().x, v, 1e-4f);
+        EXPECT_EQ(content.anchoredPosition().y, 0);
+    }
+    // A content narrower than the view sits at its start whatever is asked.
+    content.SetSizeDelta({100, 0});
+    scroll->SetHorizontalNormalizedPosition(1);
+    EXPECT_NEAR(content.anchoredPosition().x, 0, 1e-2f);
+}
