@@ -187,6 +187,7 @@ TEST(TextBlock, TaggedTextBakesColoursIntoTheRaster) {
 TEST(TextLayout, MeasuringAgainAllocatesNothing) {
     TextStyle style{.fontSize = 28};
     MeasureText("Upgrade weapons to speed up the clear power", style, 300);
+    MeasureText("<color=#FFDB00>Complete!</color>", style, 300);
     testalloc::Counter counter;
     Vec2 a = MeasureText("Upgrade weapons to speed up the clear power", style, 300);
     Vec2 b = MeasureText("<color=#FFDB00>Complete!</color>", style, 300);
