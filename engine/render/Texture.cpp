@@ -41,7 +41,32 @@ TextureCache& Cache() {
 struct SpriteCache {
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> byPath;
     std::set<std::string, std::less<>> missing;
+    bool placeholder = false;
+    std::unique_ptr<Texture> checkerTexture;
+    std::unique_ptr<Sprite> checker;
 };
+
+const Sprite* Placeholder(SpriteCache& c) {
+    if (!c.placeholder) return nullptr;
+    if (!c.checker) {
+        c.checkerTexture = std::make_unique<Texture>(32, 32, "missing");
+        if (SDL_Surface* s = c.checkerTexture->surface()) {
+            for (int y = 0; y < 32; ++y) {
+                auto* row = static_cast<std::uint32_t*>(s->pixels) + y * (s->pitch / 4);
+                for (int x = 0; x < 32; ++x) {
+                    bool on = ((x / 8) + (y / 8)) % 2 == 0;
+                    row[x] = on ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 255);
+                }
+            }
+        }
+        c.checker = std::make_unique<Sprite>();
+        c.checker->name = "missing";
+        c.checker->texture = c.checkerTexture.get();
+        c.checker->rectW = c.checker->rectH = 32;
+        c.checker->pixelsPerUnit = 32;  // one world unit: visible at any place it lands
+    }
+    return c.checker.get();
+}
 SpriteCache& SCache() {
     static SpriteCache c;
     return c;
@@ -220,12 +245,13 @@ void ReadSidecar(const std::filesystem::path& png, Sprite& s) {
 const Sprite* LoadSprite(std::string_view path, bool logMissing) {
     auto& c = SCache();
     if (auto it = c.byPath.find(path); it != c.byPath.end()) return it->second.get();
-    if (c.missing.count(path)) return nullptr;
-    const Texture* tex = logMissing ? Textures::Find(path) : Textures::Find(path);
+    if (c.missing.count(path)) return logMissing ? Placeholder(c) : nullptr;
+    const Texture* tex = Textures::Find(path);
     if (!tex) {
         c.missing.emplace(path);
-        if (logMissing) Log::Error("sprite not found: " + std::string(path));
-        return nullptr;
+        if (!logMissing) return nullptr;
+        Log::Error("sprite not found: " + std::string(path));
+        return Placeholder(c);
     }
     auto s = std::make_unique<Sprite>();
     s->name = std::string(path);
@@ -274,6 +300,8 @@ const Sprite* Sprites::Register(std::string name, const Texture* texture, Vec2 p
     c.byPath.emplace(std::move(name), std::move(s));
     return raw;
 }
+
+void Sprites::SetMissingPlaceholder(bool on) { SCache().placeholder = on; }
 
 void Sprites::ClearCache() {
     SCache().byPath.clear();

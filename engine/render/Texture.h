@@ -101,6 +101,9 @@ public:
     static const Sprite* Register(std::string name, const Texture* texture, Vec2 pivot = {0.5f, 0.5f},
                                   const float border[4] = nullptr, float pixelsPerUnit = 100);
     static void ClearCache();
+    /// When on (off by default; a debugging aid), a missing sprite still logs once but Get answers a
+    /// magenta checker instead of null, so the gap shows on screen.
+    static void SetMissingPlaceholder(bool on);
 };
 
 }  // namespace engine

@@ -160,6 +160,15 @@ TEST(DrawOrder, SpriteWithoutSpriteOrMissingSpriteDrawsNothingAndLogsOnce) {
     GameObject::Create("empty")->AddComponent<SpriteRenderer>();
     EXPECT_TRUE(DrawnNames(scene).empty());
     EXPECT_EQ(log.Count("sprite not found: GameAtlas/NoSuchAtlas/nothing_here"), 1);
+
+    // The debugging placeholder makes the gap visible, still logging once per path.
+    Sprites::SetMissingPlaceholder(true);
+    r->SetSprite("GameAtlas/NoSuchAtlas/nothing_here");
+    ASSERT_NE(r->sprite(), nullptr);
+    EXPECT_EQ(DrawnNames(scene), (std::vector<std::string>{"missing"}));
+    EXPECT_EQ(log.Count("sprite not found: GameAtlas/NoSuchAtlas/nothing_here"), 1);
+    Sprites::SetMissingPlaceholder(false);
+    EXPECT_EQ(Sprites::Get("GameAtlas/NoSuchAtlas/nothing_here"), nullptr);
 }
 
 TEST(Camera, WorldReferenceAndScreenConversionsWithLetterbox) {
