@@ -12,9 +12,11 @@
 // object parked under the screen root, so the game carries on without checks.
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -51,7 +53,13 @@ public:
         Report(path);
         GameObject& standIn = StandIn(path);
         if (T* t = standIn.GetComponent<T>()) return t;
-        return standIn.AddComponent<T>();
+        if constexpr (std::is_abstract_v<T>) {
+            // An abstract kind (a Graphic) gets the plainest concrete one.
+            if constexpr (std::is_base_of_v<T, RaycastArea>) return standIn.AddComponent<RaycastArea>();
+            return nullptr;
+        } else {
+            return standIn.AddComponent<T>();
+        }
     }
     /// As Get, but null (and no log line) when missing: for optional parts.
     template <class T>

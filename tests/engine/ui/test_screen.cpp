@@ -86,9 +86,14 @@ TEST_F(ScreenTest, BinderReportsMissingPathsAndKeepsGoing) {
     EXPECT_EQ(bind.errors(), 3);
     // The same missing path twice shares its stand-in.
     EXPECT_EQ(bind.Get<Button>("TranTop/BtnNope"), missing);
+    // An abstract kind still gets a stand-in.
+    Graphic* g = bind.Get<Graphic>("NoGraphic");
+    ASSERT_NE(g, nullptr);
+    g->SetAlpha(0.5f);
+    EXPECT_EQ(log.Count("resource error: "), 5);
     // Optional lookups stay quiet.
     EXPECT_EQ(bind.TryGet<Button>("Nothing"), nullptr);
-    EXPECT_EQ(log.Count("resource error: "), 4);
+    EXPECT_EQ(log.Count("resource error: "), 5);
 }
 
 TEST_F(ScreenTest, MissingScreenYieldsNoRoot) {
