@@ -194,6 +194,74 @@ void RawImage::Deserialize(const nlohmann::json& f) {
     }
 }
 
+// --- UiLineRenderer ---
+
+UiLineRenderer::UiLineRenderer() { _raycastTarget = false; }
+
+void UiLineRenderer::SetPosition(int index, Vec2 p) {
+    if (index >= 0 && index < positionCount()) positions[static_cast<size_t>(index)] = p;
+}
+
+void UiLineRenderer::Draw(DrawContext& ctx, Color color) {
+    const int n = positionCount();
+    if (n < 2) return;
+    const Affine2& m = transform().worldMatrix();
+    const int pts = loop ? n + 1 : n;
+    auto local = [&](int i) { return positions[static_cast<size_t>(i % n)]; };
+    float total = 0;
+    for (int i = 1; i < pts; ++i) total += Vec2::Distance(local(i - 1), local(i));
+    if (total <= 0) return;
+    Vertex* v = nullptr;
+    const std::uint32_t first = ctx.list.AddVertices(static_cast<std::uint32_t>(pts * 2), &v);
+    const Rect uv = sprite ? sprite->uvRect() : Rect{0, 0, 1, 1};
+    float along = 0;
+    for (int i = 0; i < pts; ++i) {
+        Vec2 p = local(i);
+        if (i > 0) along += Vec2::Distance(local(i - 1), p);
+        Vec2 dPrev = i > 0 ? (p - local(i - 1)).Normalized() : Vec2{};
+        Vec2 dNext = i + 1 < pts ? (local(i + 1) - p).Normalized() : Vec2{};
+        Vec2 dir = (dPrev + dNext).Normalized();
+        if (dir.SqrLength() == 0) dir = dNext.SqrLength() > 0 ? dNext : dPrev;
+        Vec2 normal{-dir.y, dir.x};
+        float scale = 1;
+        if (i > 0 && i + 1 < pts) scale = 1.0f / std::max(0.5f, Vec2::Dot(normal, Vec2{-dPrev.y, dPrev.x}));
+        float f = along / total;
+        float w = Lerp(startWidth, endWidth, f) * 0.5f * scale;
+        Color c = Color::Lerp(startColor, endColor, f) * color;
+        float u = uv.x + uv.w * f;
+        v[2 * i] = {m.Apply(p + normal * w), c, {u, uv.y + uv.h}};
+        v[2 * i + 1] = {m.Apply(p - normal * w), c, {u, uv.y}};
+    }
+    std::uint32_t* idx = nullptr;
+    const std::uint32_t firstIndex = ctx.list.AddIndices(static_cast<std::uint32_t>((pts - 1) * 6), &idx);
+    for (int i = 0; i + 1 < pts; ++i) {
+        std::uint32_t a = first + 2 * static_cast<std::uint32_t>(i), b = a + 1, c = a + 2, d = a + 3;
+        const std::uint32_t q[6] = {a, b, d, a, d, c};
+        for (int k = 0; k < 6; ++k) idx[6 * i + k] = q[k];
+    }
+    DrawItem& it = ctx.AddUi(DrawKind::Mesh, *this);
+    it.material = _material;
+    it.texture = sprite ? sprite->TextureFor(_material) : nullptr;
+    it.firstIndex = firstIndex;
+    it.indexCount = static_cast<std::uint32_t>((pts - 1) * 6);
+}
+
+void UiLineRenderer::Deserialize(const nlohmann::json& f) {
+    Graphic::Deserialize(f);
+    ReadField(f, "positions", positions);
+    ReadField(f, "loop", loop);
+    float w = 0;
+    if (ReadField(f, "width", w)) startWidth = endWidth = w;
+    ReadField(f, "startWidth", startWidth);
+    ReadField(f, "endWidth", endWidth);
+    Color c;
+    if (ReadField(f, "lineColor", c)) startColor = endColor = c;
+    ReadField(f, "startColor", startColor);
+    ReadField(f, "endColor", endColor);
+    std::string path;
+    if (ReadField(f, "sprite", path)) sprite = path.empty() ? nullptr : Sprites::Get(path);
+}
+
 // --- Text ---
 
 Text::Text() : _block(std::make_unique<TextBlock>()) {}

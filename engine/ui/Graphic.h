@@ -7,6 +7,7 @@
 // visible; an object without a graphic is never hit.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
@@ -123,6 +124,28 @@ protected:
 private:
     const Texture* _texture = nullptr;
     Rect _uvRect{0, 0, 1, 1};
+};
+
+/// A polyline drawn in the canvas (in its sorting order and tree order), points in the object's local
+/// UI units; for countdown paths and guides. Not a raycast target unless asked.
+class UiLineRenderer : public Graphic {
+public:
+    UiLineRenderer();
+    std::vector<Vec2> positions;
+    bool loop = false;
+    float startWidth = 4, endWidth = 4;  // UI units
+    Color startColor = Color::White(), endColor = Color::White();
+    const Sprite* sprite = nullptr;
+
+    int positionCount() const { return static_cast<int>(positions.size()); }
+    void SetPositionCount(int n) { positions.resize(n < 0 ? 0 : static_cast<size_t>(n)); }
+    void SetPosition(int index, Vec2 p);
+    void SetWidth(float w) { startWidth = endWidth = w; }
+
+    void Deserialize(const nlohmann::json& fields) override;
+
+protected:
+    void Draw(DrawContext& ctx, Color color) override;
 };
 
 /// Text alignment names as screen resources write them ("UpperLeft" ... "LowerRight").

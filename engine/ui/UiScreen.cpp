@@ -24,6 +24,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<RaycastArea>("RaycastArea");
     ComponentRegistry::Register<Mask>("Mask");
+    ComponentRegistry::Register<UiLineRenderer>("UiLineRenderer");
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<Toggle>("Toggle");
     ComponentRegistry::Register<CustomEventHandler>("CustomEventHandler");

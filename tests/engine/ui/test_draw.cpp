@@ -98,3 +98,27 @@ TEST_F(UiTest, ButtonTintMultipliesTheImageColour) {
     EXPECT_NEAR(it->color.r, 0.5f * 0.78f, 1e-5f);
     EXPECT_NEAR(it->color.a, 0.5f, 1e-5f);
 }
+
+TEST_F(UiTest, UiLineDrawsInTheCanvasOrder) {
+    GameObject* canvas = MakeCanvas("Canvas", 80);
+    RectTransform& icon = MakeRect(canvas, "Icon", {100, 0}, {100, 100});
+    auto* line = icon.gameObject().AddComponent<UiLineRenderer>();
+    line->positions = {{0, 0}, {100, 0}, {100, 100}};
+    line->SetWidth(10);
+    line->startColor = {1, 0, 0, 1};
+    line->endColor = {0, 0, 1, 1};
+    DrawList list;
+    CollectDrawList(scene, list);
+    const DrawItem* it = ItemOf(list, line);
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(it->kind, DrawKind::Mesh);
+    EXPECT_EQ(it->order, 80);
+    EXPECT_EQ(it->indexCount, 12u);
+    auto verts = list.vertices();
+    // The first pair straddles the start point in world units, half the width to each side.
+    EXPECT_NEAR(verts[0].position.x, 1, 1e-4f);
+    EXPECT_NEAR(verts[0].position.y, 0.05f, 1e-4f);
+    EXPECT_NEAR(verts[1].position.y, -0.05f, 1e-4f);
+    EXPECT_EQ(verts[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(EventSystem::Raycast(At({150, 0})).isValid());
+}
