@@ -1,0 +1,73 @@
+#pragma once
+// AnalyticsManager: every analytics event leaving the game. Parameters travel as "key@value" texts;
+// UmSdk splits them into the service's map and echoes each call to the log while debugging.
+//
+//   auto args = AnalyticsEvent::SetCommonParam();
+//   args.push_back(AnalyticsEvent::Param("useItem", 1));
+//   AnalyticsManager::Instance().OnEventByArgs(AnalyticsEvent::BATTLERETRY, args);
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/services/AnalyticsService.h"
+
+class UmSdk {
+public:
+    explicit UmSdk(bool debug);
+    bool IsDebug = false;
+
+    void SetDebugLog(bool debug);
+    void OnEvent(const std::string& id, const std::vector<std::string>& args, char separator);
+    void OnEventValue(const std::string& id, const std::vector<std::string>& args, char separator, int value);
+    void OnEvent(const std::string& id);
+    void OnEvent(const std::string& id, const std::string& label);
+    void StartLevel(const std::string& level);
+    void FinishLevel(const std::string& level);
+    void FailLevel(const std::string& level);
+
+    /// Texts that split at `separator` into exactly two pieces, as key and value; others are dropped.
+    static AnalyticsParams ParseArgs(const std::vector<std::string>& args, char separator);
+};
+
+/// A second event channel that the game never creates.
+class FireBaseSdk {
+public:
+    explicit FireBaseSdk(bool debug);
+    bool IsDebug = false;
+    void SetDebugLog(bool debug) { IsDebug = debug; }
+    void OnEvent(const std::string& name, const std::map<std::string, std::string>& values);
+    static void ParseArray(const std::map<std::string, std::string>& values, std::vector<std::string>& keys,
+                           std::vector<std::string>& vals);
+};
+
+class AnalyticsManager {
+public:
+    static AnalyticsManager& Instance();
+    static void ResetInstance();
+
+    bool IsTestUm = false;
+    bool IsDebugUm = false;
+
+    void SetUmDebug(bool debug);
+    void Init();
+    void OnEventByArgs(const std::string& id, const std::vector<std::string>& args);
+    void OnEventValue(const std::string& id, const std::vector<std::string>& args, int value);
+    void OnEvent(const std::string& id);
+    void OnEventByLabel(const std::string& id, const std::string& label);
+    void StartLevel(const std::string& level);
+    void FinishLevel(const std::string& level);
+    void FailLevel(const std::string& level);
+    /// Sends nothing: the second channel is switched off.
+    void FireBaseOnEvent(const std::string& name, const std::map<std::string, std::string>& values);
+    /// No A/B values in this game: always empty.
+    std::string GetABTestKey(const std::string& key);
+
+    UmSdk* umSdk() const { return _umSdk.get(); }
+
+private:
+    AnalyticsManager() = default;
+    std::unique_ptr<UmSdk> _umSdk;
+    char _splitChar = '@';
+    std::unique_ptr<FireBaseSdk> _fireBaseSdk;
+};

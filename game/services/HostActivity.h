@@ -1,0 +1,50 @@
+#pragma once
+// The Android host activity as the game reaches it: static methods of the host's Java classes, methods
+// of the current activity, static fields, and the platform's one-shot vibration. Answers to a share
+// come back later as messages to the receiver object (CallbackHandler::SendMessage).
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+using HostArg = std::variant<std::string, std::vector<std::string>, std::vector<std::int64_t>>;
+/// What a host method returns: nothing, a bool, a float, a text or an array of texts.
+using HostValue = std::variant<std::monostate, bool, float, std::string, std::vector<std::string>>;
+
+class IHostActivity {
+public:
+    virtual ~IHostActivity() = default;
+    virtual HostValue CallStatic(const std::string& className, const std::string& method,
+                                 const std::vector<HostArg>& args) = 0;
+    virtual HostValue CallActivity(const std::string& method, const std::vector<HostArg>& args) = 0;
+    virtual HostValue GetStaticField(const std::string& className, const std::string& field) = 0;
+    virtual void Vibrate() = 0;
+};
+
+/// The desktop stand-in: every call goes to the events log (attribution tokens masked). A share copies
+/// its text to the clipboard when a video subsystem is up and answers, on a later frame, with the
+/// message its mode names ("ShareSuc", "ShareFail", or none). Vibration is a short flash in a window.
+class DesktopHost : public IHostActivity {
+public:
+    enum class Share { Success, Fail, None };
+    DesktopHost(Share share, bool windowed, std::string receiverObject);
+
+    HostValue CallStatic(const std::string& className, const std::string& method,
+                         const std::vector<HostArg>& args) override;
+    HostValue CallActivity(const std::string& method, const std::vector<HostArg>& args) override;
+    HostValue GetStaticField(const std::string& className, const std::string& field) override;
+    void Vibrate() override;
+
+    void SetShare(Share share) { _share = share; }
+    /// The text of the last share (what went to the clipboard, or would have).
+    const std::string& lastSharedText() const { return _lastShared; }
+
+private:
+    void StartShare(const std::vector<HostArg>& args);
+    void Flash();
+
+    Share _share;
+    bool _windowed;
+    std::string _receiver;
+    std::string _lastShared;
+};
