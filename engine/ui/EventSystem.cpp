@@ -67,8 +67,9 @@ struct Raycaster {
 
     void Run() {
         if (!Scene::HasCurrent()) return;
-        std::vector<GameObject*> roots = Scene::Current().roots();
-        for (GameObject* r : roots) Visit(*r, HitState{});
+        // Hit tests change nothing, so the root list can be walked in place (no allocation per frame).
+        const auto& roots = Scene::Current().roots();
+        for (size_t i = 0; i < roots.size(); ++i) Visit(*roots[i], HitState{});
     }
 };
 
@@ -241,7 +242,7 @@ void EventSystem::Dispatch() {
         // Widgets may move under a still finger; keep the hit current for IsPointerOverGameObject.
         s.currentHit = IdOf(Raycast(s.data.position).gameObject);
     }
-    s.data.delta = Input::transitions().empty() ? Vec2{} : s.data.delta;
+    if (Input::transitions().empty()) s.data.delta = {};
 }
 
 RaycastResult EventSystem::Raycast(Vec2 screen) {
