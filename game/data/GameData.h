@@ -2,6 +2,7 @@
 // The game's one global state store: tuning constants, the running battle's flags and counters, and the
 // player's saved progress. Static members only; every subsystem reads and writes it directly. Saving
 // setters write their preference key at once, so the process may end at any moment without loss.
+#include <any>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -182,6 +183,9 @@ public:
     // ---- Hooks ----------------------------------------------------------------------------------------
     /// Sends a notification without a body; the application core connects it to its facade.
     static inline std::function<void(const std::string&)> Notifier;
+    /// Sends a notification with a body; the application core connects it to its facade. When unset,
+    /// senders fall back to `Notifier` without the body.
+    static inline std::function<void(const std::string&, const std::any&)> BodyNotifier;
     static inline PlayerPrefsLoaders Loaders;
     /// Advertising id source (the host bridge); empty when unset.
     static inline std::function<std::string()> AdvertisingId;

@@ -1,0 +1,24 @@
+#include "game/data/FirstNpcManager.h"
+
+#include "engine/io/Log.h"
+#include "engine/io/Prefs.h"
+#include "game/data/EconomyHooks.h"
+
+FirstNpcManager& FirstNpcManager::Instance() {
+    static FirstNpcManager instance;
+    return instance;
+}
+
+void FirstNpcManager::InitShowFirshNpc() { ShowFirstNpc = engine::Prefs::GetInt("ShowFirstNpc", 0); }
+
+void FirstNpcManager::SetShowFirstNpc() {
+    ShowFirstNpc = 1;
+    engine::Prefs::SetInt("ShowFirstNpc", ShowFirstNpc);
+}
+
+void FirstNpcManager::ShowFirstNpcTip() {
+    if (EconomyHooks::ShowFirstNpcTip)
+        EconomyHooks::ShowFirstNpcTip();
+    else
+        engine::Log::Warn("[FirstNpcManager] ShowFirstNpcTip: no dialogue screen connected");
+}
