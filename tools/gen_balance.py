@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the balance tables of Cellburst into assets/GameJson/<Table>.json.
+"""Writes the balance tables of Cellburst into assets/GameJson/<Table>.json (all but Language, which
+tools/gen_language.py writes).
 
 Standard library only. The output is deterministic (a fixed random seed), so running it twice gives the
 same files. The formulas are described in docs/balance.md; change them here and regenerate:
@@ -294,56 +295,6 @@ BATTLE_ITEMS = [
     (5, "ImpactWave", 1, 30, "Ultrasonic wave"),
 ]
 
-# English start texts by text id; other ids get an empty text. Every column repeats the English text until
-# the translations arrive.
-TEXTS = {
-    1: "You earned", 2: "Collect", 3: "Fire Rate(Lv{0})", 4: "Fire Power(Lv{0})", 5: "Coin Value(Lv{0})",
-    6: "Daily Earning(Lv{0})", 7: "Range", 8: "Fire Power", 9: "Rate", 10: "Fire Power", 11: "Strength",
-    12: "Fire Power", 13: "Strength", 14: "Fire Power", 15: "Strength", 16: "Fire Power",
-    17: "Virus to clear: {0}%", 18: "100% Clear", 19: "Giant Virus invading", 20: "Final wave", 21: "No Thanks",
-    22: "Try to collect blue items", 23: "Items may appear when virus explodes",
-    24: "Viruses will slow down when you stop attacking", 25: "Upgrade weapons to speed up the clear power",
-    26: "Virus\u2019s color means the difficulty of clearing it", 27: "Clear the self-healing virus first",
-    28: "Upgrade \u2018Coin Value\u2019 to earn more coins", 29: "Try to avoid red items",
-    30: "Avoid viruses to protect the head of airship", 31: "DAILY MISSIONS", 32: "Login game",
-    33: "Revive 3 times", 34: "Claim coin bonus 3 times", 35: "Upgrade 5 times", 36: "Collect 20 items",
-    37: "Pass 5 levels", 38: "Destroy 1000 viruses", 39: "Complete all 5 missions", 40: "Free",
-    41: "Use diamonds to convert coins", 42: "Use {0}", 43: "Convert", 44: "Max", 45: "ADS", 46: "limited",
-    47: "Cellburst", 48: "Clear the viruses with me!", 49: "Cellburst", 50: "Clear the viruses with me!",
-    51: "<color=#FFDB00>Complete!</color>", 52: "SHOP", 58: ">>   DIAMONDS   <<", 74: "Daily earnings:{0}",
-    75: "Mission reward:{0}", 76: "Level {0}", 77: "The main weapon can be upgraded",
-    78: "Click here to upgrade your firepower", 79: "get {0}", 81: "not enough diamonds", 82: "REVIVE",
-    83: "Refresh time:", 84: "Fire power up", 85: "Fire power up", 86: "Fire power up", 87: "Fire power up",
-    88: "Fire power up", 91: "FULL", 97: "SPECIAL OFFER!",
-    102: "Gain 10 diamonds for sharing game first time every day", 103: "Use item", 104: "NO\nITEMS",
-    105: "Not enough diamonds", 106: "Can't be higher than Main_Weapon", 107: "LUCKY DRAW", 108: "CONFIRM",
-    109: "Get more", 110: "purchase", 112: "get", 113: "use", 114: "Owned",
-    115: "Easy to play, hard to master! Dare you CHALLENGE me in this crazy shooting game? Click here! ",
-    143: "Aries", 144: "Taurus", 145: "Gemini", 146: "Cancer", 147: "Leo", 148: "Virgo", 149: "Libra",
-    150: "Scorpio", 151: "Sagittarius", 152: "Capricorn", 153: "Aquarius", 154: "Pisces",
-    155: "Unlocked!", 156: "Pass level {0} to unlock", 162: "Outer Galaxy", 163: "Pass to unlock:",
-    164: "Pass {0} to unlock a new side weapon",
-    165: ("An alien spherical mutant creature has attacked the whole galaxy. Our home is in deadly danger. "
-          "It's time to protect our own home. Go warrior!"),
-    166: "Tap to continue", 167: "",
-    168: "Well done! The galaxy breathes again. More of them are coming.",
-    169: "A giant virus is close. Upgrade your fire power before you go.",
-    170: "The giant is down. Keep clearing, warrior!",
-}
-LANGUAGE_ROWS = 170
-LANGUAGE_COLUMNS = ["En", "Cn", "Portuguese", "Spanish", "Korean", "Traditional", "RU", "DE"]
-
-
-def language_rows():
-    rows = []
-    for i in range(1, LANGUAGE_ROWS + 1):
-        row = {"ID": i}
-        for col in LANGUAGE_COLUMNS:
-            row[col] = TEXTS.get(i, "")
-        rows.append(row)
-    return rows
-
-
 def tables():
     rng = random.Random(SEED)
     path = reference_path()
@@ -371,12 +322,12 @@ def tables():
            {"Type": 8, "ItemId": 0, "AddNum": 100.0, "Rate": 5.0}])
     t["BattleItem"] = [{"ID": i, "Effect": eff, "Time": sec, "Price": price, "EnName": name}
                        for i, eff, sec, price, name in BATTLE_ITEMS]
-    t["Language"] = language_rows()
     t["WeaponParamRate"] = [{k: 1.0 for k in [
         "Count", "Power", "FireScale_1", "FirePower_1", "FireDistance_2", "FirePower_2", "FireWide_3",
         "FirePower_3", "FireScale_4", "FirePower_4", "FireScale_5", "FireNetScale_5", "FirePower_5"]}]
     t["CoinCostRate"] = [{k: 1.0 for k in [
         "CostSpeed", "CostFire", "CoinCountCost", "OffLineCost", "WeaponCost", "CoinCount"]}]
+    # LanguageID: text ids of tools/language/texts.tsv (tools/gen_language.py writes Language.json).
     t["NpcLevel"] = [
         {"ID": 1, "Level": 1, "NpcID": 1, "LocationType": 0, "Repeat": 0, "LanguageID": 165},
         {"ID": 2, "Level": 1, "NpcID": 1, "LocationType": 1, "Repeat": 0, "LanguageID": 168},
