@@ -64,6 +64,10 @@ public:
     bool GetWorldShape(CircleShape& circle, PolygonShape& polygon) const;
 
     void Deserialize(const nlohmann::json& fields) override;
+    // A collider is what touches, never what reacts; the pass does not call these on it.
+    void OnTriggerEnter2D(Collider2D&) final {}
+    void OnTriggerStay2D(Collider2D&) final {}
+    void OnCollisionEnter2D(const Collision2D&) final {}
     // Subclasses overriding these must call the base: they keep the collider registered.
     void Awake() override;
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -12,10 +13,6 @@ namespace {
 
 enum : std::uint8_t { kCollision = 0, kTrigger = 1 };
 enum : std::uint8_t { kTriggerEnter = 0, kTriggerStay = 1, kCollisionEnter = 2 };
-
-bool PairLess(std::uint64_t a1, std::uint64_t b1, std::uint64_t a2, std::uint64_t b2) {
-    return a1 < a2 || (a1 == a2 && b1 < b2);
-}
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
@@ -51,11 +48,9 @@ void PhysicsWorld::ApplySettings() {
     }
     _invCell = 1.0f / s.cellSize;
     _gridBounds = {s.gridMin, s.gridMax};
-    const size_t cells = static_cast<size_t>(_cols) * static_cast<size_t>(_rows);
-    _dyn.start.assign(cells + 1, 0);
-    _static.start.assign(cells + 1, 0);
-    _dyn.items.clear();
-    _static.items.clear();
+    _cells = _cols * _rows;
+    for (Layer& l : _dynamic) l.builtPass = 0;
+    for (Layer& l : _static) l.builtPass = 0;
     for (Proxy& p : _proxies) {
         p.dirty = true;
         p.inGrid = false;
@@ -112,7 +107,7 @@ int PhysicsWorld::Register(Collider2D& collider) {
     p.collider = &collider;
     p.object = &collider.gameObject();
     p.transform = &p.object->transform();
-    p.id = collider.GetInstanceID();
+    p.serial = ++_nextSerial;
     p.type = collider.type();
     if (p.type != Collider2D::Type::Circle) {
         if (!_freePolygons.empty()) {
@@ -136,6 +131,7 @@ void PhysicsWorld::Unregister(int slot) {
     p.collider = nullptr;
     p.object = nullptr;
     p.transform = nullptr;
+    p.serial = 0;
     p.inGrid = false;
     _freeProxies.push_back(slot);
 }
@@ -181,11 +177,20 @@ int PhysicsWorld::CellY(float y) const {
 }
 
 bool PhysicsWorld::UpdateShape(Proxy& p) {
+    if (p.dirty) {
+        p.dirty = false;
+        p.trigger = p.collider->isTrigger();
+        p.isStatic = p.collider->isStatic();
+        p.localOffset = p.collider->offset();
+        if (p.type == Collider2D::Type::Circle) p.localRadius = static_cast<const CircleCollider2D*>(p.collider)->radius();
+    }
     if (p.type == Collider2D::Type::Circle) {
-        PolygonShape unused;
-        if (!p.collider->GetWorldShape(p.circle, unused)) return false;
-        p.box = BoundsOf(p.circle);
-        return true;
+        // The same arithmetic as Collider2D::GetWorldShape, without reading the collider.
+        const Affine2& m = p.transform->worldMatrix();
+        const Vec3 s = p.transform->lossyScale();
+        p.circle.center = m.Apply(p.localOffset);
+        p.circle.radius = p.localRadius * std::max(std::fabs(s.x), std::fabs(s.y));
+        return p.circle.radius > 0;
     }
     PolygonShape& poly = _polygons[static_cast<size_t>(p.polygon)];
     CircleShape unused;
@@ -196,69 +201,84 @@ bool PhysicsWorld::UpdateShape(Proxy& p) {
 
 void PhysicsWorld::Sync() {
     if (_settingsDirty) ApplySettings();
-    _dynamic.clear();
-    _statics.clear();
+    if (++_pass == 0) _pass = 1;
+    for (std::uint32_t m = _dynamicLayers; m; m &= m - 1) {
+        Layer& l = _dynamic[std::countr_zero(m)];
+        l.boxes.clear();
+        l.entries.clear();
+    }
+    for (std::uint32_t m = _staticLayers; m; m &= m - 1) {
+        Layer& l = _static[std::countr_zero(m)];
+        l.boxes.clear();
+        l.entries.clear();
+    }
+    const std::uint32_t staticBefore = _staticLayers;
+    _dynamicLayers = _staticLayers = 0;
     for (const std::int32_t slot : _live) {
         Proxy& p = _proxies[static_cast<size_t>(slot)];
         const unsigned version = p.transform->version();
         if (p.dirty || version != p.tfVersion) {
             const bool wasInStaticGrid = p.isStatic && p.inGrid;
             p.tfVersion = version;
-            p.dirty = false;
-            p.trigger = p.collider->isTrigger();
-            p.isStatic = p.collider->isStatic();
             p.hasShape = UpdateShape(p);
-            p.inGrid = p.hasShape && p.box.Overlaps(_gridBounds);
+            const Aabb box = p.Box();
+            p.inGrid = p.hasShape && box.Overlaps(_gridBounds);
             if (p.inGrid) {
-                p.cx0 = CellX(p.box.min.x);
-                p.cx1 = CellX(p.box.max.x);
-                p.cy0 = CellY(p.box.min.y);
-                p.cy1 = CellY(p.box.max.y);
+                p.cx0 = static_cast<std::int16_t>(CellX(box.min.x));
+                p.cx1 = static_cast<std::int16_t>(CellX(box.max.x));
+                p.cy0 = static_cast<std::int16_t>(CellY(box.min.y));
+                p.cy1 = static_cast<std::int16_t>(CellY(box.max.y));
             }
             if (wasInStaticGrid || (p.isStatic && p.inGrid)) _staticDirty = true;
         }
         if (!p.inGrid) continue;
-        const int layer = p.object->layer() & 31;
+        const GameObject& object = p.transform->gameObject();
+        const int layer = object.layer() & 31;
         if (layer != p.layer) {
-            p.layer = layer;
-            p.layerBit = 1u << layer;
+            p.layer = static_cast<std::int8_t>(layer);
             if (p.isStatic) _staticDirty = true;
         }
-        (p.isStatic ? _statics : _dynamic).push_back(slot);
+        std::uint32_t flags = (p.cx0 != p.cx1 || p.cy0 != p.cy1) ? kMultiCell : 0u;
+        if (p.type == Collider2D::Type::Circle) flags |= kCircle;
+        if (p.trigger) flags |= kTriggerFlag;
+        const Aabb box = p.Box();
+        Layer& into = p.isStatic ? _static[layer] : _dynamic[layer];
+        into.boxes.push_back(box);
+        into.entries.push_back(CellItem{box, p.circle.center, p.circle.radius, slot, p.serial, p.epoch, &object, flags});
+        (p.isStatic ? _staticLayers : _dynamicLayers) |= 1u << layer;
     }
-    _synced = true;
+    if (_staticLayers != staticBefore) _staticDirty = true;
 }
 
-void PhysicsWorld::BuildDynamicGrid() {
-    Grid& g = _dyn;
-    std::fill(g.start.begin(), g.start.end(), 0);
-    for (const std::int32_t slot : _dynamic) {
-        const Proxy& p = _proxies[static_cast<size_t>(slot)];
-        for (int y = p.cy0; y <= p.cy1; ++y) {
-            for (int x = p.cx0; x <= p.cx1; ++x) ++g.start[static_cast<size_t>(y * _cols + x + 1)];
+void PhysicsWorld::Build(Layer& l) {
+    // A counting sort of the layer's colliders by cell.
+    const size_t size = static_cast<size_t>(_cells) + 1;
+    l.start.assign(size, 0);
+    std::int32_t* start = l.start.data();
+    for (const Aabb& b : l.boxes) {
+        const int x0 = CellX(b.min.x), x1 = CellX(b.max.x), y1 = CellY(b.max.y);
+        for (int y = CellY(b.min.y); y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) ++start[y * _cols + x + 1];
         }
     }
-    for (size_t i = 1; i < g.start.size(); ++i) g.start[i] += g.start[i - 1];
-    _cursor.assign(g.start.begin(), g.start.end() - 1);
-    g.items.resize(static_cast<size_t>(g.start.back()));
-    for (const std::int32_t slot : _dynamic) {
-        const Proxy& p = _proxies[static_cast<size_t>(slot)];
-        const CellItem item{p.box, slot, p.layerBit, _matrix[p.layer],
-                            (p.cx0 != p.cx1 || p.cy0 != p.cy1) ? 1u : 0u};
-        for (int y = p.cy0; y <= p.cy1; ++y) {
-            for (int x = p.cx0; x <= p.cx1; ++x) g.items[static_cast<size_t>(_cursor[static_cast<size_t>(y * _cols + x)]++)] = item;
+    for (size_t i = 1; i < size; ++i) start[i] += start[i - 1];
+    _cursor.assign(l.start.begin(), l.start.end() - 1);
+    l.items.resize(static_cast<size_t>(l.start.back()));
+    std::int32_t* cursor = _cursor.data();
+    CellItem* items = l.items.data();
+    for (size_t i = 0; i < l.boxes.size(); ++i) {
+        const Aabb& b = l.boxes[i];
+        const int x0 = CellX(b.min.x), x1 = CellX(b.max.x), y1 = CellY(b.max.y);
+        for (int y = CellY(b.min.y); y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) items[cursor[y * _cols + x]++] = l.entries[i];
         }
     }
+    l.builtPass = _pass;
 }
 
-void PhysicsWorld::BuildStaticGrid() {
-    // The same counting sort as the dynamic grid, rebuilt only when a static collider changes.
-    std::swap(_dynamic, _statics);
-    std::swap(_dyn, _static);
-    BuildDynamicGrid();
-    std::swap(_dyn, _static);
-    std::swap(_dynamic, _statics);
-    _staticDirty = false;
+const PhysicsWorld::Layer& PhysicsWorld::Built(Layer& l) {
+    if (l.builtPass != _pass) Build(l);
+    return l;
 }
 
 bool PhysicsWorld::OverlapProxies(const Proxy& a, const Proxy& b) const {
@@ -283,50 +303,103 @@ bool PhysicsWorld::CollideProxies(const Proxy& a, const Proxy& b, Contact2D& out
     return Collide(_polygons[static_cast<size_t>(a.polygon)], _polygons[static_cast<size_t>(b.polygon)], out);
 }
 
-void PhysicsWorld::AddCandidate(const CellItem& a, const CellItem& b, int cell) {
-    if (a.multiCell | b.multiCell) {
+inline void PhysicsWorld::AddCandidate(const CellItem& a, const CellItem& b, int cell) {
+    if ((a.flags | b.flags) & kMultiCell) {
         // A pair sharing several cells is handled in the one holding the corner of their overlap.
         const float ix = std::max(a.box.min.x, b.box.min.x), iy = std::max(a.box.min.y, b.box.min.y);
         if (CellY(iy) * _cols + CellX(ix) != cell) return;
     }
-    const Proxy& pa = _proxies[static_cast<size_t>(a.proxy)];
-    const Proxy& pb = _proxies[static_cast<size_t>(b.proxy)];
-    if (pa.object == pb.object) return;
     ++_stats.candidates;
-    if (!OverlapProxies(pa, pb)) return;
-    const bool aFirst = pa.id < pb.id;
-    const Proxy& lo = aFirst ? pa : pb;
-    const Proxy& hi = aFirst ? pb : pa;
-    _current.push_back(PairRec{lo.id, hi.id, aFirst ? a.proxy : b.proxy, aFirst ? b.proxy : a.proxy, lo.epoch, hi.epoch,
-                               (pa.trigger || pb.trigger) ? kTrigger : kCollision});
+    if (a.object == b.object) return;
+    if (a.flags & b.flags & kCircle) {
+        const float r = a.radius + b.radius;
+        if ((b.center - a.center).SqrLength() >= r * r) return;
+    } else if (!OverlapProxies(_proxies[static_cast<size_t>(a.proxy)], _proxies[static_cast<size_t>(b.proxy)])) {
+        return;
+    }
+    const bool aFirst = a.serial < b.serial;
+    const CellItem& lo = aFirst ? a : b;
+    const CellItem& hi = aFirst ? b : a;
+    _current.push_back(PairRec{(static_cast<std::uint64_t>(lo.serial) << 32) | hi.serial, lo.proxy, hi.proxy, lo.epoch,
+                               hi.epoch, ((a.flags | b.flags) & kTriggerFlag) ? kTrigger : kCollision});
+}
+
+void PhysicsWorld::SelfPairs(const Layer& l) {
+    const std::int32_t* start = l.start.data();
+    const CellItem* items = l.items.data();
+    for (int c = 0; c < _cells; ++c) {
+        const int a1 = start[c + 1];
+        for (int i = start[c]; i < a1; ++i) {
+            for (int j = i + 1; j < a1; ++j) {
+                if (items[i].box.Overlaps(items[j].box)) AddCandidate(items[i], items[j], c);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::CrossPairs(const Layer& probe, const Layer& grid) {
+    const std::int32_t* start = grid.start.data();
+    const CellItem* items = grid.items.data();
+    const int cols = _cols;
+    const size_t n = probe.boxes.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Aabb box = probe.boxes[i];
+        const int x0 = CellX(box.min.x), x1 = CellX(box.max.x), y0 = CellY(box.min.y), y1 = CellY(box.max.y);
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const int c = y * cols + x;
+                for (int k = start[c], end = start[c + 1]; k < end; ++k) {
+                    if (box.Overlaps(items[k].box)) AddCandidate(probe.entries[i], items[k], c);
+                }
+            }
+        }
+    }
 }
 
 void PhysicsWorld::FindPairs() {
     _current.clear();
     _stats.candidates = 0;
-    const int cells = _cols * _rows;
-    const std::int32_t* ds = _dyn.start.data();
-    const std::int32_t* ss = _static.start.data();
-    const CellItem* di = _dyn.items.data();
-    const CellItem* si = _static.items.data();
-    for (int c = 0; c < cells; ++c) {
-        const int d0 = ds[c], d1 = ds[c + 1];
-        if (d0 == d1) continue;
-        const int s0 = ss[c], s1 = ss[c + 1];
-        for (int i = d0; i < d1; ++i) {
-            const CellItem& a = di[i];
-            for (int j = i + 1; j < d1; ++j) {
-                const CellItem& b = di[j];
-                if ((a.collideMask & b.layerBit) && a.box.Overlaps(b.box)) AddCandidate(a, b, c);
-            }
-            for (int k = s0; k < s1; ++k) {
-                const CellItem& b = si[k];
-                if ((a.collideMask & b.layerBit) && a.box.Overlaps(b.box)) AddCandidate(a, b, c);
+    // Each layer pair is tested once: the smaller layer is gridded and the larger one looks itself up in
+    // it; static layers are always the grid. A layer meeting several grids looks itself up once in
+    // their union.
+    Layer* partners[32][64];
+    int counts[32] = {};
+    for (std::uint32_t m = _dynamicLayers; m; m &= m - 1) {
+        const int l = std::countr_zero(m);
+        const std::uint32_t meets = _matrix[l];
+        Layer& mine = _dynamic[l];
+        if (meets & (1u << l)) SelfPairs(Built(mine));
+        for (std::uint32_t n = _dynamicLayers & meets & ~((2u << l) - 1); n; n &= n - 1) {
+            const int k = std::countr_zero(n);
+            Layer& other = _dynamic[k];
+            if (mine.boxes.size() <= other.boxes.size()) {
+                partners[k][counts[k]++] = &mine;
+            } else {
+                partners[l][counts[l]++] = &other;
             }
         }
+        for (std::uint32_t n = _staticLayers & meets; n; n &= n - 1) partners[l][counts[l]++] = &_static[std::countr_zero(n)];
     }
-    std::sort(_current.begin(), _current.end(),
-              [](const PairRec& x, const PairRec& y) { return PairLess(x.idA, x.idB, y.idA, y.idB); });
+    for (std::uint32_t m = _dynamicLayers; m; m &= m - 1) {
+        const int l = std::countr_zero(m);
+        if (counts[l] == 0) continue;
+        if (counts[l] == 1) {
+            Layer& only = *partners[l][0];
+            const bool isStatic = &only >= std::begin(_static) && &only < std::end(_static);  // built already
+            CrossPairs(_dynamic[l], isStatic ? static_cast<const Layer&>(only) : Built(only));
+            continue;
+        }
+        _union.boxes.clear();
+        _union.entries.clear();
+        for (int i = 0; i < counts[l]; ++i) {
+            const Layer& part = *partners[l][i];
+            _union.boxes.insert(_union.boxes.end(), part.boxes.begin(), part.boxes.end());
+            _union.entries.insert(_union.entries.end(), part.entries.begin(), part.entries.end());
+        }
+        Build(_union);
+        CrossPairs(_dynamic[l], _union);
+    }
+    std::sort(_current.begin(), _current.end(), [](const PairRec& x, const PairRec& y) { return x.key < y.key; });
 }
 
 void PhysicsWorld::Merge() {
@@ -334,9 +407,9 @@ void PhysicsWorld::Merge() {
     size_t i = 0;
     const size_t np = _previous.size();
     for (const PairRec& cur : _current) {
-        while (i < np && PairLess(_previous[i].idA, _previous[i].idB, cur.idA, cur.idB)) ++i;  // ended
+        while (i < np && _previous[i].key < cur.key) ++i;  // ended
         bool continued = false;
-        if (i < np && _previous[i].idA == cur.idA && _previous[i].idB == cur.idB) {
+        if (i < np && _previous[i].key == cur.key) {
             const PairRec& prev = _previous[i++];
             continued = prev.epochA == cur.epochA && prev.epochB == cur.epochB && prev.kind == cur.kind;
         }
@@ -353,47 +426,43 @@ void PhysicsWorld::Merge() {
     _current.clear();
 }
 
-bool PhysicsWorld::ProxyValid(int slot, std::uint64_t id) const {
-    const Proxy& p = _proxies[static_cast<size_t>(slot)];
-    return p.collider && p.id == id && p.liveIndex >= 0 && !p.collider->IsDestroyed();
-}
-
-bool PhysicsWorld::EventValid(const PairRec& pair) const {
+inline bool PhysicsWorld::EventValid(const PairRec& pair) const {
     const Proxy& a = _proxies[static_cast<size_t>(pair.proxyA)];
     const Proxy& b = _proxies[static_cast<size_t>(pair.proxyB)];
-    return ProxyValid(pair.proxyA, pair.idA) && ProxyValid(pair.proxyB, pair.idB) && a.epoch == pair.epochA &&
-           b.epoch == pair.epochB;
+    return a.serial == static_cast<std::uint32_t>(pair.key >> 32) && a.epoch == pair.epochA && a.liveIndex >= 0 &&
+           b.serial == static_cast<std::uint32_t>(pair.key) && b.epoch == pair.epochB && b.liveIndex >= 0 &&
+           !a.collider->IsDestroyed() && !b.collider->IsDestroyed();
 }
 
 void PhysicsWorld::Dispatch() {
     for (size_t e = 0; e < _events.size(); ++e) {
         const PendingEvent ev = _events[e];  // a callback may reset the world
         for (int side = 0; side < 2; ++side) {
+            if (!EventValid(ev.pair)) break;
             const int self = side == 0 ? ev.pair.proxyA : ev.pair.proxyB;
             const int other = side == 0 ? ev.pair.proxyB : ev.pair.proxyA;
-            if (!EventValid(ev.pair)) break;
             Collider2D* selfCollider = _proxies[static_cast<size_t>(self)].collider;
             Collider2D* otherCollider = _proxies[static_cast<size_t>(other)].collider;
-            GameObject& go = selfCollider->gameObject();
+            GameObject& go = *_proxies[static_cast<size_t>(self)].object;
             Collision2D collision;
             if (ev.type == kCollisionEnter) {
                 collision.collider = otherCollider;
                 collision.otherCollider = selfCollider;
-                collision.gameObject = &otherCollider->gameObject();
+                collision.gameObject = _proxies[static_cast<size_t>(other)].object;
                 // The contact's normal runs from A to B; each side gets it pointing at itself.
                 const Vec2 n = side == 0 ? -ev.contact.normal : ev.contact.normal;
                 collision.contacts[0] = ContactPoint2D{ev.contact.point, n, -ev.contact.depth};
             }
             // By index: a callback may add components to the object.
             for (size_t k = 0; k < go.components().size(); ++k) {
-                if (!EventValid(ev.pair)) break;
                 Component* c = go.components()[k].get();
-                if (c->IsDestroyed()) continue;
+                if (c == selfCollider || c->IsDestroyed()) continue;
                 switch (ev.type) {
                     case kTriggerEnter: c->OnTriggerEnter2D(*otherCollider); break;
                     case kTriggerStay: c->OnTriggerStay2D(*otherCollider); break;
                     default: c->OnCollisionEnter2D(collision); break;
                 }
+                if (!EventValid(ev.pair)) break;
             }
         }
     }
@@ -409,13 +478,13 @@ void PhysicsWorld::Step() {
         ~Guard() { flag = false; }
     } guard{_stepping};
     _stepping = true;
-    Sync();
-    BuildDynamicGrid();
-    if (_staticDirty) BuildStaticGrid();
+    SyncTransforms();
     FindPairs();
     Merge();
     _stats.colliders = static_cast<int>(_live.size());
-    _stats.inGrid = static_cast<int>(_dynamic.size() + _statics.size());
+    _stats.inGrid = 0;
+    for (const Layer& l : _dynamic) _stats.inGrid += static_cast<int>(l.boxes.size());
+    for (const Layer& l : _static) _stats.inGrid += static_cast<int>(l.boxes.size());
     _stats.pairs = static_cast<int>(_previous.size());
     _stats.events = static_cast<int>(_events.size());
     Dispatch();
@@ -423,20 +492,24 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    if (_stepping) return;  // mid-dispatch the grid must stay as the pass left it
+    if (_stepping && !_events.empty()) return;  // mid-dispatch the grid stays as the pass left it
     Sync();
-    BuildDynamicGrid();
-    if (_staticDirty) BuildStaticGrid();
+    if (_staticDirty) {
+        for (Layer& l : _static) {
+            if (!l.boxes.empty() || !l.start.empty()) Build(l);
+        }
+        _staticDirty = false;
+    }
 }
 
 bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {
-    std::uint64_t x = a.GetInstanceID(), y = b.GetInstanceID();
+    if (a._proxy < 0 || b._proxy < 0 || a._world != this || b._world != this) return false;
+    std::uint64_t x = _proxies[static_cast<size_t>(a._proxy)].serial, y = _proxies[static_cast<size_t>(b._proxy)].serial;
     if (x > y) std::swap(x, y);
-    auto it = std::lower_bound(_previous.begin(), _previous.end(), std::pair{x, y},
-                               [](const PairRec& r, const std::pair<std::uint64_t, std::uint64_t>& k) {
-                                   return PairLess(r.idA, r.idB, k.first, k.second);
-                               });
-    return it != _previous.end() && it->idA == x && it->idB == y;
+    const std::uint64_t key = (x << 32) | y;
+    auto it = std::lower_bound(_previous.begin(), _previous.end(), key,
+                               [](const PairRec& r, std::uint64_t k) { return r.key < k; });
+    return it != _previous.end() && it->key == key;
 }
 
 // ---- queries ----
@@ -494,39 +567,49 @@ void PhysicsWorld::ForCellsOnSegment(Vec2 a, Vec2 b, Fn&& fn) const {
     }
 }
 
-bool PhysicsWorld::QueryCandidate(int slot, std::uint32_t layerMask) {
-    Proxy& p = _proxies[static_cast<size_t>(slot)];
-    if (p.queryStamp == _queryStamp) return false;
-    p.queryStamp = _queryStamp;
-    return p.collider && p.inGrid && p.liveIndex >= 0 && (p.layerBit & layerMask) && !p.collider->IsDestroyed();
+template <class Fn>
+void PhysicsWorld::ForQueryLayers(std::uint32_t layerMask, Fn&& fn) {
+    for (std::uint32_t m = _dynamicLayers & layerMask; m; m &= m - 1) fn(Built(_dynamic[std::countr_zero(m)]));
+    for (std::uint32_t m = _staticLayers & layerMask; m; m &= m - 1) fn(static_cast<const Layer&>(_static[std::countr_zero(m)]));
 }
 
-int PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask, std::span<Collider2D*> results) {
+void PhysicsWorld::NextQuery() {
     if (++_queryStamp == 0) {
         for (Proxy& p : _proxies) p.queryStamp = 0;
         _queryStamp = 1;
     }
     _queryHits.clear();
+}
+
+bool PhysicsWorld::QueryCandidate(int slot, std::uint32_t layerMask) {
+    Proxy& p = _proxies[static_cast<size_t>(slot)];
+    if (p.queryStamp == _queryStamp) return false;
+    p.queryStamp = _queryStamp;
+    return p.collider && p.inGrid && p.liveIndex >= 0 && ((1u << p.layer) & layerMask) && !p.collider->IsDestroyed();
+}
+
+int PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask, std::span<Collider2D*> results) {
+    NextQuery();
     const CircleShape q{center, std::max(radius, 0.0f)};
     const Aabb qb = BoundsOf(q);
-    auto visit = [&](const Grid& g, int cell) {
-        for (int i = g.start[static_cast<size_t>(cell)]; i < g.start[static_cast<size_t>(cell) + 1]; ++i) {
-            const int slot = g.items[static_cast<size_t>(i)].proxy;
+    ForQueryLayers(layerMask, [&](const Layer& l) {
+        ForCellsInBox(qb, [&](int cell) {
+            for (int i = l.start[static_cast<size_t>(cell)]; i < l.start[static_cast<size_t>(cell) + 1]; ++i) {
+            const int slot = l.items[static_cast<size_t>(i)].proxy;
             if (!QueryCandidate(slot, layerMask)) continue;
             const Proxy& p = _proxies[static_cast<size_t>(slot)];
-            if (p.box.max.x < qb.min.x || p.box.min.x > qb.max.x || p.box.max.y < qb.min.y || p.box.min.y > qb.max.y)
+            const Aabb box = p.Box();
+            if (box.max.x < qb.min.x || box.min.x > qb.max.x || box.max.y < qb.min.y || box.min.y > qb.max.y)
                 continue;
             const bool hit = p.type == Collider2D::Type::Circle
                                  ? Overlaps(p.circle, q)
                                  : Overlaps(_polygons[static_cast<size_t>(p.polygon)], q);
-            if (hit) _queryHits.push_back(QueryHit{p.id, slot, 0, {}});
-        }
-    };
-    ForCellsInBox(qb, [&](int cell) {
-        visit(_dyn, cell);
-        visit(_static, cell);
+            if (hit) _queryHits.push_back(QueryHit{p.serial, slot, 0, {}});
+            }
+        });
     });
-    std::sort(_queryHits.begin(), _queryHits.end(), [](const QueryHit& a, const QueryHit& b) { return a.id < b.id; });
+    std::sort(_queryHits.begin(), _queryHits.end(),
+              [](const QueryHit& a, const QueryHit& b) { return a.serial < b.serial; });
     const size_t n = std::min(results.size(), _queryHits.size());
     for (size_t i = 0; i < n; ++i) results[i] = _proxies[static_cast<size_t>(_queryHits[i].proxy)].collider;
     return static_cast<int>(n);
@@ -538,34 +621,29 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, std::uint32_t
 }
 
 void PhysicsWorld::CollectSegment(Vec2 start, Vec2 end, std::uint32_t layerMask) {
-    if (++_queryStamp == 0) {
-        for (Proxy& p : _proxies) p.queryStamp = 0;
-        _queryStamp = 1;
-    }
-    _queryHits.clear();
+    NextQuery();
     const Vec2 d = end - start;
     const Aabb sb{{std::min(start.x, end.x), std::min(start.y, end.y)}, {std::max(start.x, end.x), std::max(start.y, end.y)}};
-    auto visit = [&](const Grid& g, int cell) {
-        for (int i = g.start[static_cast<size_t>(cell)]; i < g.start[static_cast<size_t>(cell) + 1]; ++i) {
-            const int slot = g.items[static_cast<size_t>(i)].proxy;
+    ForQueryLayers(layerMask, [&](const Layer& l) {
+        ForCellsOnSegment(start, end, [&](int cell) {
+            for (int i = l.start[static_cast<size_t>(cell)]; i < l.start[static_cast<size_t>(cell) + 1]; ++i) {
+            const int slot = l.items[static_cast<size_t>(i)].proxy;
             if (!QueryCandidate(slot, layerMask)) continue;
             const Proxy& p = _proxies[static_cast<size_t>(slot)];
-            if (p.box.max.x < sb.min.x || p.box.min.x > sb.max.x || p.box.max.y < sb.min.y || p.box.min.y > sb.max.y)
+            const Aabb box = p.Box();
+            if (box.max.x < sb.min.x || box.min.x > sb.max.x || box.max.y < sb.min.y || box.min.y > sb.max.y)
                 continue;
             float t;
             Vec2 n;
             const bool hit = p.type == Collider2D::Type::Circle
                                  ? engine::Raycast(p.circle, start, d, t, n)
                                  : engine::Raycast(_polygons[static_cast<size_t>(p.polygon)], start, d, t, n);
-            if (hit) _queryHits.push_back(QueryHit{p.id, slot, t, n});
-        }
-    };
-    ForCellsOnSegment(start, end, [&](int cell) {
-        visit(_dyn, cell);
-        visit(_static, cell);
+            if (hit) _queryHits.push_back(QueryHit{p.serial, slot, t, n});
+            }
+        });
     });
     std::sort(_queryHits.begin(), _queryHits.end(), [](const QueryHit& a, const QueryHit& b) {
-        return a.fraction < b.fraction || (a.fraction == b.fraction && a.id < b.id);
+        return a.fraction < b.fraction || (a.fraction == b.fraction && a.serial < b.serial);
     });
 }
 

@@ -3,8 +3,9 @@
 // pairs and the contact callbacks; plus overlap-circle and line queries by layer mask.
 //
 // Step() is the frame's collision pass. It brings every collider up to date with its transform, finds
-// the overlapping pairs, compares them with the previous pass (pairs keyed by collider instance ids) and
-// then dispatches, in pair order (lower id first, then the higher), to every live component of both
+// the overlapping pairs, compares them with the previous pass (pairs keyed by collider ids) and
+// then dispatches, in pair order (by the order colliders joined the world, that is their Awake; the
+// earlier one's object first), to every live component of both
 // objects (disabled ones too, as in common engines, so one can re-enable itself):
 //   - a pair with a trigger: OnTriggerEnter2D on the pass its overlap starts, OnTriggerStay2D on every
 //     later pass while it lasts;
@@ -63,10 +64,10 @@ public:
     /// Brings shapes and the grid up to date for queries without finding pairs or sending events.
     void SyncTransforms();
 
-    /// Colliders (triggers included) on `layerMask` overlapping the circle, in id order; returns how
+    /// Colliders (triggers included) on `layerMask` overlapping the circle, in pass order; returns how
     /// many were written, at most results.size().
     int OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask, std::span<Collider2D*> results);
-    /// The first collider (lowest id) overlapping the circle, or null.
+    /// The first such collider, or null.
     Collider2D* OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask = kAllLayers);
     /// The nearest collider (triggers included) the segment hits; a collider containing `start` is hit at
     /// fraction 0 with the normal against the segment.
@@ -94,37 +95,51 @@ public:
     void MarkDirty(int proxy);
 
 private:
-    struct Proxy {
-        Collider2D* collider = nullptr;  // null when the slot is free
-        GameObject* object = nullptr;
+    struct alignas(64) Proxy {
+        // What every pass reads, kept within one cache line.
         const Transform* transform = nullptr;
-        std::uint64_t id = 0;     // the collider's instance id: creation order
-        std::uint32_t epoch = 0;  // bumped whenever it leaves the pass, so a later overlap is new
         unsigned tfVersion = 0;
-        std::int32_t liveIndex = -1;
-        std::int32_t polygon = -1;  // into _polygons, for boxes and polygons
-        Aabb box{};
+        std::uint32_t serial = 0;  // registration order; 0 for a free slot
+        std::uint32_t epoch = 0;   // bumped whenever it leaves the pass, so a later overlap is new
         CircleShape circle{};
-        std::uint32_t layerBit = 0;
-        std::int32_t layer = -1;
-        std::int32_t cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
-        std::uint32_t queryStamp = 0;
+        Vec2 localOffset{};  // a circle's own fields, cached so a move needs no look at the collider
+        float localRadius = 0;
+        std::int16_t cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+        std::int8_t layer = -1;
         Collider2D::Type type = Collider2D::Type::Circle;
         bool trigger = false, isStatic = false, dirty = true, hasShape = false, inGrid = false;
+        // The rest.
+        Collider2D* collider = nullptr;  // null when the slot is free
+        GameObject* object = nullptr;
+        std::int32_t liveIndex = -1;
+        std::int32_t polygon = -1;  // into _polygons, for boxes and polygons
+        Aabb box{};                 // for boxes and polygons; a circle's comes from its shape
+        std::uint32_t queryStamp = 0;
+        Aabb Box() const { return type == Collider2D::Type::Circle ? BoundsOf(circle) : box; }
     };
+    enum : std::uint32_t { kMultiCell = 1, kCircle = 2, kTriggerFlag = 4 };
+    // What the pair loops read, packed so that most tests never touch the proxy.
     struct CellItem {
         Aabb box;
+        Vec2 center;
+        float radius;
         std::int32_t proxy;
-        std::uint32_t layerBit;
-        std::uint32_t collideMask;
-        std::uint32_t multiCell;
+        std::uint32_t serial, epoch;
+        const GameObject* object;
+        std::uint32_t flags;
     };
-    struct Grid {
-        std::vector<std::int32_t> start;  // per cell, into items; cellCount + 1 entries
+    // One layer's colliders of this pass, and a grid of them built only when something needs it: a
+    // layer of many small colliders that ignore each other (bullets) is never put in a grid; it looks
+    // up the grids of the few layers it meets.
+    struct Layer {
+        std::vector<Aabb> boxes;         // what the loops stream through
+        std::vector<CellItem> entries;   // the rest, read on a candidate
+        std::vector<std::int32_t> start;  // cells + 1 offsets into items
         std::vector<CellItem> items;
+        std::uint32_t builtPass = 0;
     };
     struct PairRec {
-        std::uint64_t idA, idB;  // idA < idB
+        std::uint64_t key;  // lower serial << 32 | higher serial
         std::int32_t proxyA, proxyB;
         std::uint32_t epochA, epochB;
         std::uint8_t kind;
@@ -138,14 +153,15 @@ private:
     void ApplySettings();
     void Sync();
     bool UpdateShape(Proxy& p);
-    void BuildDynamicGrid();
-    void BuildStaticGrid();
+    void Build(Layer& layer);
+    const Layer& Built(Layer& layer);
     void FindPairs();
+    void SelfPairs(const Layer& layer);
+    void CrossPairs(const Layer& probe, const Layer& grid);
     void AddCandidate(const CellItem& a, const CellItem& b, int cell);
     void Merge();
     void Dispatch();
     bool EventValid(const PairRec& pair) const;
-    bool ProxyValid(int proxy, std::uint64_t id) const;
     bool OverlapProxies(const Proxy& a, const Proxy& b) const;
     bool CollideProxies(const Proxy& a, const Proxy& b, Contact2D& out) const;
     int CellX(float x) const;
@@ -154,25 +170,29 @@ private:
     void ForCellsInBox(const Aabb& box, Fn&& fn) const;
     template <class Fn>
     void ForCellsOnSegment(Vec2 a, Vec2 b, Fn&& fn) const;
+    template <class Fn>
+    void ForQueryLayers(std::uint32_t layerMask, Fn&& fn);
     bool QueryCandidate(int proxy, std::uint32_t layerMask);
+    void NextQuery();
     void CollectSegment(Vec2 start, Vec2 end, std::uint32_t layerMask);
 
     PhysicsSettings _settings;
-    int _cols = 1, _rows = 1;
+    int _cols = 1, _rows = 1, _cells = 1;
     float _invCell = 1;
     Aabb _gridBounds{};
     bool _settingsDirty = true;
 
     std::vector<Proxy> _proxies;
     std::vector<std::int32_t> _freeProxies;
+    std::uint32_t _nextSerial = 0;
     std::vector<PolygonShape> _polygons;
     std::vector<std::int32_t> _freePolygons;
     std::vector<std::int32_t> _live;
-    std::vector<std::int32_t> _dynamic;  // live, in the grid, not static: this pass
-    std::vector<std::int32_t> _statics;  // live, in the grid, static
+    Layer _dynamic[32], _static[32];
+    Layer _union;  // the grids one layer meets, merged for a single lookup
+    std::uint32_t _dynamicLayers = 0, _staticLayers = 0;  // layers with colliders this pass
+    std::uint32_t _pass = 0;
     bool _staticDirty = true;
-
-    Grid _dyn, _static;
     std::vector<std::int32_t> _cursor;
     std::vector<PairRec> _previous, _current;
     std::vector<PendingEvent> _events;
@@ -180,7 +200,7 @@ private:
 
     std::uint32_t _queryStamp = 0;
     struct QueryHit {
-        std::uint64_t id;
+        std::uint32_t serial;
         std::int32_t proxy;
         float fraction;
         Vec2 normal;
@@ -188,7 +208,6 @@ private:
     std::vector<QueryHit> _queryHits;
 
     bool _stepping = false;
-    bool _synced = false;  // shapes and grid reflect a pass (or a sync)
     Stats _stats;
 };
 

@@ -67,11 +67,6 @@ bool PolygonShape::Set(const Vec2* points, int n) {
     return true;
 }
 
-bool Overlaps(const CircleShape& a, const CircleShape& b) {
-    float r = a.radius + b.radius;
-    return (b.center - a.center).SqrLength() < r * r;
-}
-
 bool Overlaps(const PolygonShape& a, const CircleShape& b) {
     int edge;
     float s = MaxSeparation(a, b.center, edge);
@@ -205,11 +200,6 @@ bool Raycast(const PolygonShape& s, Vec2 p, Vec2 d, float& fraction, Vec2& norma
     fraction = lower;
     normal = index >= 0 ? s.normals[index] : (-d).Normalized();
     return true;
-}
-
-Aabb BoundsOf(const CircleShape& s) {
-    Vec2 r{s.radius, s.radius};
-    return {s.center - r, s.center + r};
 }
 
 Aabb BoundsOf(const PolygonShape& s) {

@@ -37,7 +37,10 @@ struct Contact2D {
     float depth = 0;
 };
 
-bool Overlaps(const CircleShape& a, const CircleShape& b);
+inline bool Overlaps(const CircleShape& a, const CircleShape& b) {
+    const float r = a.radius + b.radius;
+    return (b.center - a.center).SqrLength() < r * r;
+}
 bool Overlaps(const PolygonShape& a, const CircleShape& b);
 bool Overlaps(const PolygonShape& a, const PolygonShape& b);
 
@@ -53,7 +56,10 @@ bool Contains(const PolygonShape& s, Vec2 p);
 bool Raycast(const CircleShape& s, Vec2 p, Vec2 d, float& fraction, Vec2& normal);
 bool Raycast(const PolygonShape& s, Vec2 p, Vec2 d, float& fraction, Vec2& normal);
 
-Aabb BoundsOf(const CircleShape& s);
+inline Aabb BoundsOf(const CircleShape& s) {
+    const Vec2 r{s.radius, s.radius};
+    return {s.center - r, s.center + r};
+}
 Aabb BoundsOf(const PolygonShape& s);
 
 /// Convex hull of `n` points into `out` (capacity n), counter-clockwise, collinear points dropped.
