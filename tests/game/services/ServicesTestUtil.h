@@ -3,6 +3,9 @@
 // a frame step that runs the phases the services use (dispatcher, timers, updates).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
