@@ -7,6 +7,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
@@ -32,6 +33,9 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<InputField>("InputField");
     ComponentRegistry::Register<Dropdown>("Dropdown");
     ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
     Templates::AddNodeReader([](GameObject& go, const nlohmann::json& node) {
         auto it = node.find("rect");
         if (it != node.end() && it->is_object()) {

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "UiTestUtil.h"
+#include "engine/ui/LayoutGroup.h"
 
 using namespace engine;
 using uitest::UiTest;
@@ -157,4 +158,41 @@ TEST_F(UiTest, NativeSizeAndSizeWithAnchors) {
     rt.SetSizeWithCurrentAnchors(0, 500);
     EXPECT_FLOAT_EQ(rt.rect().w, 500);
     EXPECT_FLOAT_EQ(rt.sizeDelta().x, 500 - 1080);
+}
+
+TEST_F(UiTest, LayoutGroupsPlaceActiveChildren) {
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    RectTransform& list = MakeRect(canvas, "Content", {0, 0}, {400, 10});
+    auto* column = list.gameObject().AddComponent<VerticalLayoutGroup>();
+    column->padding = {10, 20, 5, 5};
+    column->spacing = {0, 8};
+    column->fitContent = true;
+    RectTransform& a = MakeRect(&list.gameObject(), "a", {}, {50, 100});
+    RectTransform& hidden = MakeRect(&list.gameObject(), "hidden", {}, {50, 100});
+    RectTransform& b = MakeRect(&list.gameObject(), "b", {}, {50, 60});
+    hidden.gameObject().SetActive(false);
+    column->Arrange();
+    EXPECT_EQ(list.rect().h, 5 + 100 + 8 + 60 + 5);
+    EXPECT_EQ(a.rect().w, 370);
+    // Top edges: the column's top minus padding, then below a and the spacing.
+    Vec3 ca[4], cb[4];
+    a.GetWorldCorners(ca);
+    b.GetWorldCorners(cb);
+    float top = list.rect().h / 2;
+    EXPECT_NEAR(ca[1].y * 100, top - 5, 1e-2f);
+    EXPECT_NEAR(cb[1].y * 100, top - 5 - 100 - 8, 1e-2f);
+    EXPECT_NEAR(ca[1].x * 100, -200 + 10, 1e-2f);
+
+    RectTransform& grid = MakeRect(canvas, "Grid", {0, 0}, {330, 10});
+    auto* g = grid.gameObject().AddComponent<GridLayoutGroup>();
+    g->cellSize = {100, 50};
+    g->spacing = {10, 10};
+    g->fitContent = true;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(&MakeRect(&grid.gameObject(), "c" + std::to_string(i), {}, {1, 1}));
+    g->Arrange();
+    EXPECT_EQ(cells[4]->anchoredPosition(), (Vec2{110, -60}));  // three columns fit 330
+    EXPECT_EQ(cells[2]->anchoredPosition(), (Vec2{220, 0}));
+    EXPECT_EQ(cells[0]->sizeDelta(), (Vec2{100, 50}));
+    EXPECT_EQ(grid.rect().h, 110);
 }
