@@ -385,9 +385,11 @@ TEST_F(PhysicsTest, DestroyedOrDisabledInACallbackGetsNoFurtherEvents) {
         EXPECT_EQ(Count(lines, "bullet<virus:enter"), 0);
         EXPECT_EQ(Count(lines, "second<bullet:enter"), 0);
         EXPECT_EQ(Count(lines, "virus<second:collide"), 1);
+        // The case may have freed the bullet: clean up by id, never through a stale pointer.
+        const std::uint64_t ids[] = {virus->GetInstanceID(), bullet->GetInstanceID(), second->GetInstanceID()};
         scene.FlushDestroys();
         Pass();
-        for (GameObject* g : {virus, bullet, second}) GameObject::Destroy(g);
+        for (std::uint64_t id : ids) GameObject::Destroy(scene.FindById(id));
         scene.FlushDestroys();
     }
 }
