@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Input.h"
 
 namespace engine {
 
@@ -193,6 +194,8 @@ Vec3 RectTransform::worldPosition() const {
 }
 
 Vec2 RectTransform::WorldToLocal(Vec2 world) const { return transform().InverseTransformPoint(world); }
+
+Vec2 RectTransform::ScreenToLocal(Vec2 screen) const { return WorldToLocal(Input::ScreenToWorld(screen)); }
 
 bool RectTransform::ContainsWorldPoint(Vec2 world) const { return rect().Contains(WorldToLocal(world)); }
 

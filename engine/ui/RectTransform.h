@@ -56,6 +56,9 @@ public:
     /// True when the world point lies inside the rect (rotation and scale included).
     bool ContainsWorldPoint(Vec2 world) const;
     Vec2 WorldToLocal(Vec2 world) const;
+    /// A UI screen point (Input's units) in this rect's local space, and whether it falls inside.
+    Vec2 ScreenToLocal(Vec2 screen) const;
+    bool ContainsScreenPoint(Vec2 screen) const { return rect().Contains(ScreenToLocal(screen)); }
 
     /// The parent's RectTransform, or null under a plain Transform.
     RectTransform* parentRect() const;

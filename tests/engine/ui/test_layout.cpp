@@ -148,6 +148,8 @@ TEST_F(UiTest, ScaleAndRotationComeFromTheTransform) {
     rt.GetWorldCorners(c);
     ExpectNear(c[0].xy(), {1.25f, -0.5f}, "rotated bl");
     EXPECT_TRUE(rt.ContainsWorldPoint({1.2f, 0.4f}));
+    EXPECT_TRUE(rt.ContainsScreenPoint({540 + 120, 960 + 40}));
+    EXPECT_NEAR(rt.ScreenToLocal({540 + 100, 960 + 30}).x, 30, 1e-3f);
     EXPECT_FALSE(rt.ContainsWorldPoint({1.4f, 0}));
 }
 
