@@ -129,7 +129,7 @@ TEST_F(BattleItems, RowsByPositionAndIdAreChecked) {
 }
 
 TEST_F(BattleItems, RowsWithoutABoostAreLeftOut) {
-    BattleItemManager::BoostFactory = [this](const BattleItemStruct& row) -> std::shared_ptr<BattleItemBoost> {
+    BattleItemManager::BoostFactory = [](const BattleItemStruct& row) -> std::shared_ptr<BattleItemBoost> {
         if (row.ID == 2) return nullptr;
         return std::make_shared<FakeBoost>(row.ID);
     };
