@@ -78,11 +78,11 @@ std::optional<LuckyDrawVO> LuckyDrawManager::RandomVo() const {
 std::optional<LuckyDrawVO> LuckyDrawManager::LuckyDraw() {
     if (!CanLuckyDraw()) return std::nullopt;
     std::optional<LuckyDrawVO> vo = RandomVo();
-    if (vo) {
-        nlohmann::json j = {{"type", vo->type}, {"itemId", vo->itemId}, {"addNum", vo->addNum}, {"rate", vo->rate}};
-        // The prize is kept before the day is marked used, so an end in between never loses the draw.
-        Prefs::SetString(PENDING_KEY, j.dump());
-    }
+    // An empty list draws nothing and leaves the day's draw unused.
+    if (!vo) return vo;
+    nlohmann::json j = {{"type", vo->type}, {"itemId", vo->itemId}, {"addNum", vo->addNum}, {"rate", vo->rate}};
+    // The prize is kept before the day is marked used, so an end in between never loses the draw.
+    Prefs::SetString(PENDING_KEY, j.dump());
     SetLuckyBoxTime(1);
     return vo;
 }

@@ -22,7 +22,8 @@ public:
     bool CanLuckyDraw() const { return IsLuckyBox == 0; }
     /// Appends one entry per LuckyDraw row, in table order.
     void InitList();
-    /// Nothing when today's draw is used; otherwise a prize, saved as pending, and the day marked used.
+    /// Nothing when today's draw is used (or the list is empty, which keeps the draw); otherwise a prize,
+    /// saved as pending, and the day marked used.
     std::optional<LuckyDrawVO> LuckyDraw();
     /// A weighted entry; nothing (with an error line) only for an empty list.
     std::optional<LuckyDrawVO> RandomVo() const;

@@ -67,6 +67,9 @@ TEST_F(LuckyDraw, AnEmptyTableGivesNothing) {
     engine::LogCapture log;
     EXPECT_FALSE(ld().RandomVo().has_value());
     EXPECT_TRUE(log.Contains("[LuckyDrawManager]RandomVo , random luckydraw vo failed."));
+    EXPECT_FALSE(ld().LuckyDraw().has_value());
+    EXPECT_TRUE(ld().CanLuckyDraw());  // the day's draw is kept for a filled list
+    EXPECT_FALSE(Prefs::HasKey("IsLuckyBox"));
 }
 
 TEST_F(LuckyDraw, OnceADay) {
