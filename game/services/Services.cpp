@@ -2,6 +2,7 @@
 
 #include "engine/io/Http.h"
 #include "engine/io/Log.h"
+#include "game/data/GameData.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdjustEventConfig.h"
 #include "game/services/AnalyticsManager.h"
@@ -101,11 +102,14 @@ void Services::SetHttp(std::shared_ptr<engine::HttpClient> http) {
 void Services::InstallDesktop(const ServiceOptions& options, bool windowed) {
     Build(options, windowed);
     if (!options.eventsFile.empty()) ServiceEvents::OpenFile(options.eventsFile);
+    // The game state's advertising id comes from the host bridge (always empty in this game).
+    GameData::AdvertisingId = [] { return NativeBridge::Instance().GetGaID(); };
     if (!UrlController::Enabled()) engine::Log::Info("web service off for this run");
 }
 
 void Services::InstallRecording(const ServiceOptions& options) {
     Build(options, false);
+    if (!options.eventsFile.empty()) ServiceEvents::OpenFile(options.eventsFile);
     ServiceEvents::StartRecording();
 }
 
