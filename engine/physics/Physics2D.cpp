@@ -206,6 +206,7 @@ void PhysicsWorld::Sync() {
         Layer& l = _dynamic[std::countr_zero(m)];
         l.boxes.clear();
         l.entries.clear();
+        l.maxHalf = {};
     }
     for (std::uint32_t m = _staticLayers; m; m &= m - 1) {
         Layer& l = _static[std::countr_zero(m)];
@@ -244,20 +245,22 @@ void PhysicsWorld::Sync() {
         const Aabb box = p.Box();
         Layer& into = p.isStatic ? _static[layer] : _dynamic[layer];
         into.boxes.push_back(box);
+        into.maxHalf.x = std::max(into.maxHalf.x, (box.max.x - box.min.x) * 0.5f);
+        into.maxHalf.y = std::max(into.maxHalf.y, (box.max.y - box.min.y) * 0.5f);
         into.entries.push_back(CellItem{box, p.circle.center, p.circle.radius, slot, p.serial, p.epoch, &object, flags});
         (p.isStatic ? _staticLayers : _dynamicLayers) |= 1u << layer;
     }
     if (_staticLayers != staticBefore) _staticDirty = true;
 }
 
-void PhysicsWorld::Build(Layer& l) {
-    // A counting sort of the layer's colliders by cell.
+void PhysicsWorld::Build(Layer& l, Vec2 margin) {
+    // A counting sort of the layer's colliders by cell; each spreads `margin` beyond its box.
     const size_t size = static_cast<size_t>(_cells) + 1;
     l.start.assign(size, 0);
     std::int32_t* start = l.start.data();
     for (const Aabb& b : l.boxes) {
-        const int x0 = CellX(b.min.x), x1 = CellX(b.max.x), y1 = CellY(b.max.y);
-        for (int y = CellY(b.min.y); y <= y1; ++y) {
+        const int x0 = CellX(b.min.x - margin.x), x1 = CellX(b.max.x + margin.x), y1 = CellY(b.max.y + margin.y);
+        for (int y = CellY(b.min.y - margin.y); y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) ++start[y * _cols + x + 1];
         }
     }
@@ -268,8 +271,8 @@ void PhysicsWorld::Build(Layer& l) {
     CellItem* items = l.items.data();
     for (size_t i = 0; i < l.boxes.size(); ++i) {
         const Aabb& b = l.boxes[i];
-        const int x0 = CellX(b.min.x), x1 = CellX(b.max.x), y1 = CellY(b.max.y);
-        for (int y = CellY(b.min.y); y <= y1; ++y) {
+        const int x0 = CellX(b.min.x - margin.x), x1 = CellX(b.max.x + margin.x), y1 = CellY(b.max.y + margin.y);
+        for (int y = CellY(b.min.y - margin.y); y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) items[cursor[y * _cols + x]++] = l.entries[i];
         }
     }
@@ -304,7 +307,7 @@ bool PhysicsWorld::CollideProxies(const Proxy& a, const Proxy& b, Contact2D& out
 }
 
 inline void PhysicsWorld::AddCandidate(const CellItem& a, const CellItem& b, int cell) {
-    if ((a.flags | b.flags) & kMultiCell) {
+    if (cell >= 0 && ((a.flags | b.flags) & kMultiCell)) {
         // A pair sharing several cells is handled in the one holding the corner of their overlap.
         const float ix = std::max(a.box.min.x, b.box.min.x), iy = std::max(a.box.min.y, b.box.min.y);
         if (CellY(iy) * _cols + CellX(ix) != cell) return;
@@ -338,20 +341,16 @@ void PhysicsWorld::SelfPairs(const Layer& l) {
 }
 
 void PhysicsWorld::CrossPairs(const Layer& probe, const Layer& grid) {
+    // The grid's items spread by the probe layer's largest half extents, so each probe looks only in
+    // the cell of its centre, and finds each pair once.
     const std::int32_t* start = grid.start.data();
     const CellItem* items = grid.items.data();
-    const int cols = _cols;
     const size_t n = probe.boxes.size();
     for (size_t i = 0; i < n; ++i) {
         const Aabb box = probe.boxes[i];
-        const int x0 = CellX(box.min.x), x1 = CellX(box.max.x), y0 = CellY(box.min.y), y1 = CellY(box.max.y);
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                const int c = y * cols + x;
-                for (int k = start[c], end = start[c + 1]; k < end; ++k) {
-                    if (box.Overlaps(items[k].box)) AddCandidate(probe.entries[i], items[k], c);
-                }
-            }
+        const int c = CellY((box.min.y + box.max.y) * 0.5f) * _cols + CellX((box.min.x + box.max.x) * 0.5f);
+        for (int k = start[c], end = start[c + 1]; k < end; ++k) {
+            if (box.Overlaps(items[k].box)) AddCandidate(probe.entries[i], items[k], -1);
         }
     }
 }
@@ -360,8 +359,7 @@ void PhysicsWorld::FindPairs() {
     _current.clear();
     _stats.candidates = 0;
     // Each layer pair is tested once: the smaller layer is gridded and the larger one looks itself up in
-    // it; static layers are always the grid. A layer meeting several grids looks itself up once in
-    // their union.
+    // it; static layers are always the grid. A layer looks itself up once in the union of all it meets.
     Layer* partners[32][64];
     int counts[32] = {};
     for (std::uint32_t m = _dynamicLayers; m; m &= m - 1) {
@@ -383,12 +381,6 @@ void PhysicsWorld::FindPairs() {
     for (std::uint32_t m = _dynamicLayers; m; m &= m - 1) {
         const int l = std::countr_zero(m);
         if (counts[l] == 0) continue;
-        if (counts[l] == 1) {
-            Layer& only = *partners[l][0];
-            const bool isStatic = &only >= std::begin(_static) && &only < std::end(_static);  // built already
-            CrossPairs(_dynamic[l], isStatic ? static_cast<const Layer&>(only) : Built(only));
-            continue;
-        }
         _union.boxes.clear();
         _union.entries.clear();
         for (int i = 0; i < counts[l]; ++i) {
@@ -396,7 +388,7 @@ void PhysicsWorld::FindPairs() {
             _union.boxes.insert(_union.boxes.end(), part.boxes.begin(), part.boxes.end());
             _union.entries.insert(_union.entries.end(), part.entries.begin(), part.entries.end());
         }
-        Build(_union);
+        Build(_union, _dynamic[l].maxHalf);
         CrossPairs(_dynamic[l], _union);
     }
     std::sort(_current.begin(), _current.end(), [](const PairRec& x, const PairRec& y) { return x.key < y.key; });

@@ -137,6 +137,7 @@ private:
         std::vector<std::int32_t> start;  // cells + 1 offsets into items
         std::vector<CellItem> items;
         std::uint32_t builtPass = 0;
+        Vec2 maxHalf{};  // the largest half extents of its boxes, this pass
     };
     struct PairRec {
         std::uint64_t key;  // lower serial << 32 | higher serial
@@ -153,7 +154,7 @@ private:
     void ApplySettings();
     void Sync();
     bool UpdateShape(Proxy& p);
-    void Build(Layer& layer);
+    void Build(Layer& layer, Vec2 margin = {});
     const Layer& Built(Layer& layer);
     void FindPairs();
     void SelfPairs(const Layer& layer);
