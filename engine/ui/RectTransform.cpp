@@ -200,7 +200,11 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screen) const { return WorldToLocal(Input
 bool RectTransform::ContainsWorldPoint(Vec2 world) const { return rect().Contains(WorldToLocal(world)); }
 
 void RectTransform::Deserialize(const nlohmann::json& f) {
+    const bool fresh = !_placed;
     Sync();
+    // A node's rect places it: without an "anchoredPosition" it sits on its anchor reference, whatever
+    // the bare transform said before the rect existed.
+    if (fresh) _anchored = {0, 0};
     ReadField(f, "anchorMin", _anchorMin);
     ReadField(f, "anchorMax", _anchorMax);
     ReadField(f, "pivot", _pivot);

@@ -39,7 +39,10 @@ void RegisterUiComponents() {
     Templates::AddNodeReader([](GameObject& go, const nlohmann::json& node) {
         auto it = node.find("rect");
         if (it != node.end() && it->is_object()) {
-            EnsureRectTransform(go).Deserialize(*it);
+            // A fresh rect is placed by the node alone (see RectTransform::Deserialize).
+            auto* rt = go.GetComponent<RectTransform>();
+            if (!rt) rt = go.AddComponent<RectTransform>();
+            rt->Deserialize(*it);
             return;
         }
         // Every object of a UI tree has a rect, as in the editor the screens come from.

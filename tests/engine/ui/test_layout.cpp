@@ -1,7 +1,9 @@
 #include <optional>
 
 #include "UiTestUtil.h"
+#include "engine/core/Template.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiScreen.h"
 
 using namespace engine;
 using uitest::UiTest;
@@ -197,4 +199,25 @@ TEST_F(UiTest, LayoutGroupsPlaceActiveChildren) {
     EXPECT_EQ(cells[2]->anchoredPosition(), (Vec2{220, 0}));
     EXPECT_EQ(cells[0]->sizeDelta(), (Vec2{100, 50}));
     EXPECT_EQ(grid.rect().h, 110);
+}
+
+// A node placed by its rect alone sits on its anchor reference, also under a parent whose pivot is not
+// its centre (the top bar of most screens).
+TEST_F(UiTest, ScreenNodeWithoutAnchoredPositionSitsOnItsAnchorReference) {
+    RegisterUiComponents();
+    GameObject* canvas = MakeCanvas("MainCanvas", 1);
+    auto node = nlohmann::json::parse(R"({"name": "root",
+        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        "children": [{"name": "TranTop",
+            "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 240]},
+            "children": [{"name": "TxtTitle",
+                "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-80, 0]}}]}]})");
+    GameObject* root = Templates::InstantiateNode(node, &canvas->transform(), "layout-test");
+    ASSERT_NE(root, nullptr);
+    UiScreen::ResetAndStretch(*root);
+    Transform* title = root->transform().Find("TranTop/TxtTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(title->localPosition().y, -120);
+    EXPECT_NEAR(title->position().y, 9.6f - 1.2f, 1e-4f);
+    EXPECT_FLOAT_EQ(title->gameObject().GetComponent<RectTransform>()->anchoredPosition().y, 0);
 }
