@@ -3,6 +3,10 @@
 // diamonds must be in the store by the time the claim is, or a process ended during the one-second
 // burst would lose them. The wallet is written at once; the "SET_COIN"/"SET_DIAMOND" announcement is
 // left to the burst's arrival, so the counters still count up when the pieces land.
+#include <any>
+
+#include "game/data/GameData.h"
+
 class WalletCredit {
 public:
     WalletCredit() = delete;
@@ -21,11 +25,6 @@ public:
     static void Send(const char* name, const Body& body);
     static void Send(const char* name);
 };
-
-#include <any>
-#include <string>
-
-#include "game/data/GameData.h"
 
 template <class Body>
 void WalletCredit::Send(const char* name, const Body& body) {
