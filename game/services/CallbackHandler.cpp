@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Log.h"
 #include "engine/mvc/Facade.h"
+#include "game/services/GameSettings.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/ServiceEvents.h"
 
@@ -30,6 +31,12 @@ void Answer(const char* method, const char* notification) {
 void CallbackHandler::ShareSuc(const std::string&) { Answer("ShareSuc", SHARE_SUCCESS); }
 void CallbackHandler::ShareFail(const std::string&) { Answer("ShareFail", SHARE_FAIL); }
 void CallbackHandler::Init(const std::string&) {}
+
+std::string CallbackHandler::ReceiverName() { return GameSettings::String("hostReceiverObject", kDefaultObjectName); }
+
+CallbackHandler* CallbackHandler::CreateReceiver() {
+    return engine::GameObject::Create(ReceiverName())->AddComponent<CallbackHandler>();
+}
 
 bool CallbackHandler::SendMessage(const std::string& objectName, const std::string& method, const std::string& message) {
     CallbackHandler* handler = nullptr;

@@ -20,6 +20,12 @@ public:
     void ShareFail(const std::string& message);
     void Init(const std::string& message);
 
+    /// Creates the receiver: a root object named by the setting "hostReceiverObject" (default
+    /// kDefaultObjectName) carrying a CallbackHandler.
+    static CallbackHandler* CreateReceiver();
+    /// The receiver's object name from the settings.
+    static std::string ReceiverName();
+
     /// Delivers a host message as the host does: to the root object `objectName`, method `method`.
     /// False (logged) when there is no such receiver or method.
     static bool SendMessage(const std::string& objectName, const std::string& method, const std::string& message);

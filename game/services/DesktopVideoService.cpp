@@ -158,7 +158,10 @@ void DesktopVideoService::OpenModal(const std::string& placement, ResultCallback
                                                    CloseModal(ShowResult::Finished);
                                                    return;
                                                }
-                                               mm->countdown->SetText(std::to_string(mm->left));
+                                               // The scene may have torn the modal down under us.
+                                               if (engine::Scene::HasCurrent() &&
+                                                   engine::Scene::Current().FindById(mm->rootId))
+                                                   mm->countdown->SetText(std::to_string(mm->left));
                                            },
                                        .isLooped = true,
                                        .useRealTime = true});

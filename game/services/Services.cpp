@@ -49,8 +49,7 @@ void Build(const ServiceOptions& options, bool windowed) {
     int seconds = GameSettings::Int("desktopVideoSeconds", 5);
     r.video = std::make_shared<DesktopVideoService>(options.EffectiveVideo(windowed), seconds);
     r.analytics = std::make_shared<EventsLogAnalytics>();
-    r.host = std::make_shared<DesktopHost>(HostShare(options.share), windowed,
-                                           GameSettings::String("hostReceiverObject", CallbackHandler::kDefaultObjectName));
+    r.host = std::make_shared<DesktopHost>(HostShare(options.share), windowed, CallbackHandler::ReceiverName());
 }
 
 void EnsureInstalled() {

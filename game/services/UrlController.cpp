@@ -117,6 +117,8 @@ void UrlController::Send(const std::string& method, const std::string& address, 
         engine::Log::Error("[UrlController] the web-service address is not an http(s) address");
         return;
     }
+    if (address.rfind("https://", 0) != 0 && Services::Options().web != WebMode::Url)
+        engine::Log::Warn("[UrlController] the web-service setting is not an https address");
     std::weak_ptr<int> alive = _alive;
     auto reply = [alive, address, method, onReply = std::move(onReply)](const engine::HttpResponse& r) {
         ServiceEvents::Record("http", "Reply",

@@ -26,8 +26,7 @@ protected:
 class Sharing : public ServicesTest {
 protected:
     Sharing() {
-        engine::GameObject* go = engine::GameObject::Create(CallbackHandler::kDefaultObjectName);
-        handler = go->AddComponent<CallbackHandler>();
+        handler = CallbackHandler::CreateReceiver();
         TraceFacade();
     }
     int Count(const std::string& name) {
