@@ -429,8 +429,8 @@ inline bool PhysicsWorld::EventValid(const PairRec& pair) const {
 void PhysicsWorld::Dispatch() {
     for (size_t e = 0; e < _events.size(); ++e) {
         const PendingEvent ev = _events[e];  // a callback may reset the world
-        for (int side = 0; side < 2; ++side) {
-            if (!EventValid(ev.pair)) break;
+        bool valid = EventValid(ev.pair);  // re-checked after every callback
+        for (int side = 0; side < 2 && valid; ++side) {
             const int self = side == 0 ? ev.pair.proxyA : ev.pair.proxyB;
             const int other = side == 0 ? ev.pair.proxyB : ev.pair.proxyA;
             Collider2D* selfCollider = _proxies[static_cast<size_t>(self)].collider;
@@ -454,7 +454,8 @@ void PhysicsWorld::Dispatch() {
                     case kTriggerStay: c->OnTriggerStay2D(*otherCollider); break;
                     default: c->OnCollisionEnter2D(collision); break;
                 }
-                if (!EventValid(ev.pair)) break;
+                valid = EventValid(ev.pair);
+                if (!valid) break;
             }
         }
     }

@@ -105,13 +105,13 @@ private:
         Vec2 localOffset{};  // a circle's own fields, cached so a move needs no look at the collider
         float localRadius = 0;
         std::int16_t cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+        std::int32_t liveIndex = -1;
         std::int8_t layer = -1;
         Collider2D::Type type = Collider2D::Type::Circle;
         bool trigger = false, isStatic = false, dirty = true, hasShape = false, inGrid = false;
         // The rest.
         Collider2D* collider = nullptr;  // null when the slot is free
         GameObject* object = nullptr;
-        std::int32_t liveIndex = -1;
         std::int32_t polygon = -1;  // into _polygons, for boxes and polygons
         Aabb box{};                 // for boxes and polygons; a circle's comes from its shape
         std::uint32_t queryStamp = 0;
