@@ -182,7 +182,10 @@ void Application::PollEvents() {
             Camera::Main().SetOutputSize(_backend->width(), _backend->height());
             continue;
         }
-        Input::HandleSdlEvent(e, _backend->width(), _backend->height());
+        // Mouse and touch positions come in window points, which differ from pixels on HiDPI screens.
+        int w = 0, h = 0;
+        SDL_GetWindowSize(static_cast<SDL_Window*>(_window), &w, &h);
+        Input::HandleSdlEvent(e, w, h);
     }
 }
 
@@ -223,6 +226,11 @@ bool Application::Finished() const {
     if (_options.frames >= 0 && _frame >= _options.frames) return true;
     if (_options.seconds >= 0 && _loopSeconds + 1e-9 >= _options.seconds) return true;
     return false;
+}
+
+ScriptedInput& Application::Script() {
+    if (!_script) _script = std::make_unique<ScriptedInput>();
+    return *_script;
 }
 
 bool Application::SaveScreenshot(const std::string& path) {

@@ -68,6 +68,9 @@ public:
     std::int64_t frame() const { return _frame; }
     /// Writes a PNG of the last drawn frame; false when it cannot.
     bool SaveScreenshot(const std::string& path);
+    /// The scripted pointer fed at the start of each frame; created empty when no --input file was given,
+    /// so harnesses can add steps while running.
+    ScriptedInput& Script();
 
 private:
     bool OpenWindow();
