@@ -1,0 +1,245 @@
+#include "game/core/GameFlowCommand.h"
+
+#include <cstdint>
+
+#include "engine/time/Time.h"
+#include "engine/time/Timer.h"
+#include "game/core/BattleHooks.h"
+#include "game/core/CommandNotifications.h"
+#include "game/core/GameFacade.h"
+#include "game/core/GamingProxy.h"
+#include "game/core/ManagerHooks.h"
+#include "game/core/ServiceShims.h"
+#include "game/core/UIManager.h"
+#include "game/core/UINotifications.h"
+#include "game/core/ViewNames.h"
+#include "game/data/GameData.h"
+#include "game/services/AnalyticsEvent.h"
+
+using CN = CommandNotifications;
+using UN = UINotifications;
+using VN = ViewNames;
+
+namespace {
+GameFacade& Facade() { return GameFacade::Instance(); }
+UIManager& UI() { return UIManager::Instance(); }
+IBattleHooks& Battle() { return IBattleHooks::Get(); }
+IManagerHooks& Managers() { return IManagerHooks::Get(); }
+ServiceShims& Services() { return ServiceShims::Get(); }
+
+std::string ActualLevelText() { return std::to_string(GameData::ActualLevel()); }
+}  // namespace
+
+void GameFlowCommand::Execute(const engine::Notification& n) {
+    const std::string& name = n.Name();
+    if (name == CN::GAME_MAIN) GameMain();
+    else if (name == CN::GAME_START) GameStart();
+    else if (name == CN::GAME_PASS) GamePass();
+    else if (name == CN::GAME_FAIL) GameFail();
+    else if (name == CN::GAME_CONTINUE) GameContinue(n);
+    else if (name == CN::GAME_RESULT) GameResult();
+    // GAME_AD_UPGRADE and anything else: nothing.
+}
+
+void GameFlowCommand::GameMain() {
+    GameStateType previous = GameData::GameState;
+    GameData::GameState = GameStateType::Main;
+    Managers().DailyRefresh();
+    Managers().DiamondClean();
+
+    if (previous == GameStateType::Result) {
+        GameData::CurGetCoin = 0;
+        GameData::ShowValue = 0;
+        GameData::NeedHitCount = 0;
+        GameData::HitCount = 0;
+        GameData::HitCountHp = 0.0f;
+        if (GameData::FreeUpGradeCount != 0) GameData::FreeUpGradeCount -= 1;
+        GameData::IsDie = false;
+        GameData::IsHurt = false;
+        GameData::SetCurHeartCount(1);
+
+        Battle().CleanAllItems();
+        Battle().RoleReset(true);
+        Battle().BallClean();
+
+        Facade().SendNotification(UN::BG_CHANGE);
+        Managers().GuideInitStart();
+        if (GameData::TutorialState == 1) Facade().SendNotification(CN::TUTORIAL_SET_STEP);
+        UI().SetLayerPos(UIManager::LAYER_LONG, {0, 0, 0});
+
+        int actual = GameData::ActualLevel();
+        if (!ServiceShims::IsIPhone() && GameData::IsEvaluate == 0 && actual % 10 == 1 && GameData::CurLevel >= 5 &&
+            GameData::ActualLevelReject != actual)
+            UI().ShowView(VN::GRADE_VIEW);
+        // No interstitial on this return.
+        Services().FinishLvTrack();
+        Services().ReportUseItem();
+        Managers().BattleItemCleanUseItem();
+        Managers().ReloadSetData();
+    } else {
+        bool tutorial = GameData::IsTutorial();
+        Services().Event("GameBaseLoadSuc", {tutorial ? "type@新手登录首页" : "type@登录首页"});
+        // Both times are taken as 32-bit integers and subtracted in 32 bits, wrapping like the original.
+        auto now32 = static_cast<std::uint32_t>(static_cast<std::int32_t>(GameData::GetTimestamp()));
+        auto start32 = static_cast<std::uint32_t>(static_cast<std::int32_t>(GameData::curTime));
+        auto loadTime = static_cast<std::int32_t>(now32 - start32);
+        Services().EventValue("GameBaseLoadTime", {tutorial ? "type@新手第一次加载" : "type@加载"}, loadTime);
+        Services().SendLoginSuc(GameData::PlayerType, loadTime);
+        if (GameData::CurHeart == 0) GameData::SetCurHeartCount(1);
+        Battle().LeaderSpawn();
+        UI().ShowView(VN::BATTLE_VIEW);
+        Managers().LuckyDrawInitList();
+        if (Managers().CanShowFirstNpc()) UI().ShowView(VN::STORY_VIEW, UN::STORY_VIEW_SHOW);
+    }
+
+    UI().ShowView(VN::MAIN_VIEW, UN::MAIN_INIT);
+    Facade().SendNotification(CN::PORPERTY_SHOW);
+    Facade().SendNotification(UN::BATTLE_VIEW_INIT);
+    Managers().TaskAddProgress("DailyLogin", 1);
+    Facade().SendNotification(UN::MAIN_TASK_TIP);
+    if (ServiceShims::IsIPhone()) UI().ShowView(VN::LEVEL_VIEW, UN::LEVEL_VIEW_SHOW);
+}
+
+void GameFlowCommand::GameStart() {
+    Facade().SendNotification(UN::BATTLE_WALL_ACTIVE);
+    GameData::ItemsInCurrentLevel.clear();
+    GameData::CoinInCurrentLevel.clear();
+    GameFlowData::GetDropItemsInGame.clear();
+    Services().ResetStartGameTime();
+    Services().SetTotalGameTime(0);
+    Services().SetUseRetry(false);
+    GameFlowData::startGame = true;
+    GameFlowData::IsFirstStart = false;
+    SetUmStart(GameData::IsTutorial() ? "type@新手战斗" : "type@战斗", GameData::IsTutorial());
+    GameData::ReviveCount = 0;
+    GameData::GameState = GameStateType::Gaming;
+    if (GameData::TempWeaponID >= 0 && GameData::TempWeaponID == GameData::WeaponID && GameData::MaxWeaponState == 1)
+        GameData::SetMaxWeaponState(2);
+
+    auto* gaming = Facade().RetrieveProxy<GamingProxy>(GamingProxy::NAME);
+    if (gaming) gaming->SetLevelData();
+    Battle().LeaderRest();
+    Battle().SetWeaponsShooting(true);
+    UI().HideView(VN::MAIN_VIEW, UN::MAIN_HIDE);
+    UI().HideView(VN::PROPERTY_VIEW);
+    Battle().LeaderScale();
+    GameData::SetTutorial();
+    GameData::DropItemsInLevel = 0;
+    if (GameData::ActualLevel() == 1 && GameData::IsTutorialNew()) Facade().SendNotification(CN::TUTORIAL_SET_STEP);
+    std::function<void()> action = gaming ? gaming->StartAction() : std::function<void()>([] {});
+    Facade().SendNotification(CN::DIALOGUE_CHECK_START, action);
+}
+
+void GameFlowCommand::GamePass() {
+    Services().AddTotalGameTime(CN::GAME_PASS);
+    SetUmLevelSuccess();
+    engine::Time::timeScale = 1;
+    GameData::IsGameAuto = false;
+    Battle().PauseLeader(false, false);
+    Battle().BulletClean();
+    GameData::GameState = GameStateType::Result;
+    GameData::AddCurLevel(1);
+    GameData::SetSlotProgress(GameData::SlotProgress + 1);
+    Battle().CleanAllItems();
+    engine::Timer::Register(1.5f, [] { GameFacade::Instance().SendNotification(UN::BATTLE_PASS_GAME); });
+    Managers().TaskAddProgress("PassLevel_5", 1);
+    Managers().ShowMaxWeapon(true);
+}
+
+void GameFlowCommand::GameFail() {
+    Services().AddTotalGameTime(CN::GAME_FAIL);
+    engine::Time::timeScale = 1;
+    GameData::IsGameAuto = false;
+    SetAdFailLevel();
+    Battle().BulletClean();
+    Battle().BallPause();
+    Battle().PauseLeader(false, false);
+    Battle().LeaderHurt();
+    Battle().WingmanPause();
+    Battle().LeaderDropItems(ItemKind::FastFireRate);
+    Battle().LeaderDropItems(ItemKind::WeakenVenom);
+    Battle().LeaderDropItems(ItemKind::EnhanceBulletDamage);
+    Managers().ShowMaxWeapon(false);
+}
+
+void GameFlowCommand::GameContinue(const engine::Notification& n) {
+    SetUmContinue(n.BodyOr<int>(0));
+    GameData::IsDie = false;
+    GameData::SetCurHeartCount(1);
+    Battle().ContinueLeader(true, true);
+    Battle().BallContinue();
+    Battle().WingmanPlay();
+    Services().ResetStartGameTime();
+    Services().SetUseRetry(true);
+    GameData::ReviveCount += 1;
+}
+
+void GameFlowCommand::GameResult() {
+    Services().ResetStartGameTime();
+    Services().AddTotalGameTime(CN::GAME_RESULT);
+    SetUmLevelFial(0);
+    GameData::GameState = GameStateType::Result;
+    GameData::IsDie = false;
+    Battle().BallStop();
+    GameData::SetSlotProgress(GameData::SlotProgress + 1);
+    Facade().SendNotification(UN::BATTLE_END_GAME);
+    Battle().WingmanOut();
+}
+
+void GameFlowCommand::DelayOpenResult() {
+    engine::Timer::Register(1.0f, [] {
+        UIManager::Instance().ShowView(VN::RESULT_VIEW);
+        const char* name;
+        if (GameData::ReviveCount < GameData::ReviveCountMax) {
+            ServiceShims::Get().IsRewardVideoReady(GameData::AD_VEDIO, "DelayOpenResult");
+            name = IManagerHooks::Get().DiamondRetryAffordable() ? UN::DIAMOND_CONTINUE_INIT : UN::CONTINUE_INIT;
+        } else {
+            name = ServiceShims::IsIPhone() ? UN::DIE_INIT : UN::CONTINUE_INIT_NOAD;
+        }
+        GameFacade::Instance().SendNotification(name);
+    });
+}
+
+void GameFlowCommand::SetUmStart(const std::string& type, bool inTutorial) {
+    Services().LevelStart(ActualLevelText());
+    std::vector<std::string> params = AnalyticsEvent::SetCommonParam();
+    params.push_back(type);
+    Services().Event("StartBattle", params);
+    if (inTutorial) Services().Event("GameBaseBattle", {type});
+    Services().SendStartBattle(GameData::PlayerType, GameData::isCanUpadteMain, GameData::isCanUpadteCoin,
+                               GameData::isCanUpadteWeapon);
+}
+
+void GameFlowCommand::SetUmLevelSuccess() {
+    Services().LevelFinish(ActualLevelText());
+    Services().Event("BattleSuc", {"failedtimes@" + std::to_string(GameData::FailCount),
+                                   "lvId@" + std::to_string(GameData::CurLevel)});
+    GameData::SetFailCount(0);
+    Services().SendEndBattle(true, 1.0f);
+    GameData::MoveDistance = 0;
+}
+
+void GameFlowCommand::SetUmLevelFial(int flag) {
+    if (flag != 0) return;
+    Services().LevelFail(ActualLevelText());
+    GameData::AddFailCount(1);
+    float progress = GameData::GetCurHitCountPro();
+    Services().Event("BattleFailed",
+                     {AnalyticsEvent::Param("progress", progress), "lvId@" + std::to_string(GameData::CurLevel)});
+    Services().SendEndBattle(false, progress);
+    GameData::MoveDistance = 0;
+}
+
+void GameFlowCommand::SetUmContinue(int item) {
+    float progress = GameData::GetCurHitCountPro();
+    std::vector<std::string> params = AnalyticsEvent::SetCommonParam();
+    params.push_back(AnalyticsEvent::Param("progress", progress));
+    params.push_back(AnalyticsEvent::Param("useItem", item));
+    Services().Event("BattleRetry", params);
+    Services().SendRetry(progress);
+}
+
+void GameFlowCommand::SetAdFailLevel() {
+    Services().Event("GetADSFailed", {"type@2"});
+    DelayOpenResult();
+}

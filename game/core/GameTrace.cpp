@@ -1,0 +1,98 @@
+#include "game/core/GameTrace.h"
+
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/io/Log.h"
+#include "engine/mvc/BodySummary.h"
+#include "engine/time/Time.h"
+#include "game/core/DialogData.h"
+#include "game/core/GameFacade.h"
+
+namespace {
+struct TraceState {
+    std::vector<TraceEntry> entries;
+    std::FILE* file = nullptr;
+    size_t written = 0;  // entries already in the file
+};
+TraceState& S() {
+    static TraceState s;
+    return s;
+}
+}  // namespace
+
+bool GameTrace::Start(const std::string& path) {
+    Stop();
+    bool ok = true;
+    if (!path.empty()) {
+        S().file = std::fopen(path.c_str(), "w");
+        if (!S().file) {
+            engine::Log::Error("cannot open the trace file " + path);
+            ok = false;
+        }
+    }
+    GameFacade::Instance().SetTraceHook([](const engine::Notification& n) { Record(n); });
+    return ok;
+}
+
+void GameTrace::Stop() {
+    Flush();
+    if (S().file) std::fclose(S().file);
+    S().file = nullptr;
+    if (engine::Facade::HasInstance()) GameFacade::Instance().SetTraceHook(nullptr);
+}
+
+void GameTrace::Flush() {
+    TraceState& s = S();
+    if (!s.file) {
+        s.written = s.entries.size();
+        return;
+    }
+    for (; s.written < s.entries.size(); ++s.written) {
+        std::string line = ToJsonLine(s.entries[s.written]);
+        line += '\n';
+        std::fwrite(line.data(), 1, line.size(), s.file);
+    }
+    std::fflush(s.file);
+}
+
+void GameTrace::Record(const engine::Notification& n) {
+    TraceEntry e;
+    engine::Application* app = engine::Application::Current();
+    e.frame = app ? app->frame() : engine::Time::frameCount;
+    e.time = engine::Time::time;
+    e.name = n.Name();
+    e.body = engine::SummarizeBody(n.Body());
+    S().entries.push_back(std::move(e));
+}
+
+const std::vector<TraceEntry>& GameTrace::Entries() { return S().entries; }
+
+void GameTrace::Clear() {
+    S().entries.clear();
+    S().written = 0;
+}
+
+std::string GameTrace::ToJsonLine(const TraceEntry& e) {
+    nlohmann::ordered_json j;
+    j["frame"] = e.frame;
+    j["time"] = e.time;
+    j["name"] = e.name;
+    j["body"] = e.body;
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void GameTrace::RegisterBodySummaries() {
+    engine::RegisterBodySummary<std::function<void()>>([](const std::function<void()>& f) {
+        return std::string(f ? "action" : "null");
+    });
+    engine::RegisterBodySummary<DialogueVO>([](const DialogueVO& vo) { return vo.content; });
+    engine::RegisterBodySummary<std::vector<DialogueVO>>([](const std::vector<DialogueVO>& lines) {
+        std::string s = "[";
+        for (size_t i = 0; i < lines.size(); ++i) s += (i ? "|" : "") + lines[i].content;
+        return s + "]";
+    });
+    engine::RegisterBodySummary<DialogData>([](const DialogData& d) { return d.content; });
+}

@@ -1,0 +1,111 @@
+#include "game/core/StubScreens.h"
+
+#include "engine/io/Log.h"
+#include "engine/mvc/BodySummary.h"
+#include "engine/time/Timer.h"
+#include "engine/ui/Selectable.h"
+#include "game/core/CommandNotifications.h"
+#include "game/core/DialogData.h"
+#include "game/core/GameFacade.h"
+#include "game/core/UIManager.h"
+#include "game/core/UINotifications.h"
+#include "game/data/GameData.h"
+
+void StubView::OnLoad() {
+    BaseView::OnLoad();
+    CreateView(_path, &UIManager::Instance().GetLayerTran(_layer));
+}
+
+void StubView::OnInit() {
+    BaseView::OnInit();
+    engine::UiBinder binder(_path, Root());
+    if (Root())
+        for (const auto& path : _binds) binder.Object(path);
+    GameFacade::Instance().RegisterMediator(MakeMediator());
+    if (Root()) Bind(binder);
+}
+
+void StubView::OnRemove() { GameFacade::Instance().RemoveMediator(_mediatorName); }
+
+void StubMediator::HandleNotification(const engine::Notification& n) {
+    engine::Log::Info("[" + MediatorName() + "] " + n.Name() + " " + engine::SummarizeBody(n.Body()) +
+                      " (screen not built yet)");
+}
+
+std::shared_ptr<engine::Mediator> BackgroundView::MakeMediator() { return std::make_shared<BackgroundMediator>(this); }
+
+std::shared_ptr<engine::Mediator> OldBackgroundView::MakeMediator() { return std::make_shared<OldBackgroundMediator>(this); }
+
+std::shared_ptr<engine::Mediator> MainView::MakeMediator() { return std::make_shared<MainMediator>(this); }
+
+std::shared_ptr<engine::Mediator> BattleView::MakeMediator() { return std::make_shared<BattleMediator>(this); }
+
+std::shared_ptr<engine::Mediator> ResultView::MakeMediator() { return std::make_shared<ResultMediator>(this); }
+
+std::shared_ptr<engine::Mediator> PropertyView::MakeMediator() { return std::make_shared<PropertyMediator>(this); }
+
+std::shared_ptr<engine::Mediator> DailyTaskView::MakeMediator() { return std::make_shared<DailyTaskMediator>(this); }
+
+std::shared_ptr<engine::Mediator> DialogView::MakeMediator() { return std::make_shared<DialogMediator>(this); }
+
+std::shared_ptr<engine::Mediator> GradeView::MakeMediator() { return std::make_shared<GradeMediator>(this); }
+
+std::shared_ptr<engine::Mediator> ConversionView::MakeMediator() { return std::make_shared<ConversionMediator>(this); }
+
+std::shared_ptr<engine::Mediator> ShopView::MakeMediator() { return std::make_shared<ShopMediator>(this); }
+
+std::shared_ptr<engine::Mediator> PropShopView::MakeMediator() { return std::make_shared<PropShopMediator>(this); }
+
+std::shared_ptr<engine::Mediator> LuckyDrawBoxView::MakeMediator() { return std::make_shared<LuckyDrawBoxMediator>(this); }
+
+std::shared_ptr<engine::Mediator> LevelView::MakeMediator() { return std::make_shared<LevelMediator>(this); }
+
+std::shared_ptr<engine::Mediator> TutorialView::MakeMediator() { return std::make_shared<TutorialMediator>(this); }
+
+std::shared_ptr<engine::Mediator> TestView::MakeMediator() { return std::make_shared<TestMediator>(this); }
+
+std::shared_ptr<engine::Mediator> DialogueView::MakeMediator() { return std::make_shared<DialogueMediator>(this); }
+
+std::shared_ptr<engine::Mediator> StoryView::MakeMediator() { return std::make_shared<StoryMediator>(this); }
+
+std::shared_ptr<engine::Mediator> TipView::MakeMediator() { return std::make_shared<TipMediator>(this); }
+
+void MainView::Bind(engine::UiBinder& binder) {
+    // The start area: a press starts the current level (the real main screen adds its guards).
+    auto* start = binder.Get<engine::CustomEventHandler>("BtnStart");
+    start->ActionPointerDown = [](engine::PointerEventData& data) {
+        if (GameData::GameState != GameStateType::Main) return;
+        GameData::ClickStartPos = {data.worldPosition.x, data.worldPosition.y, 0};
+        GameFacade& facade = GameFacade::Instance();
+        facade.SendNotification(CommandNotifications::GAME_START);
+        facade.SendNotification(UINotifications::BG_ZOOM, true);
+        facade.SendNotification(UINotifications::BATTLE_START_GAME);
+    };
+}
+
+void DialogueMediator::HandleNotification(const engine::Notification& n) {
+    StubMediator::HandleNotification(n);
+    // Without the dialogue screen a line closes on the next frame, so the level still starts.
+    std::vector<std::function<void()>> callbacks;
+    if (const auto* lines = n.BodyAs<std::vector<DialogueVO>>()) {
+        for (const auto& vo : *lines)
+            if (vo.callback) callbacks.push_back(vo.callback);
+    } else if (const auto* vo = n.BodyAs<DialogueVO>()) {
+        if (vo->callback) callbacks.push_back(vo->callback);
+    }
+    if (callbacks.empty()) return;
+    engine::Timer::Register(0.0f, [callbacks] {
+        for (const auto& cb : callbacks) cb();
+    });
+}
+
+void BattleMediator::HandleNotification(const engine::Notification& n) {
+    StubMediator::HandleNotification(n);
+    // The stub HUD shows its top strip only while a level runs.
+    auto* view = View<BaseView>();
+    engine::GameObject* root = view ? view->Root() : nullptr;
+    engine::Transform* top = root ? root->transform().Find("TranTop") : nullptr;
+    if (!top) return;
+    if (n.Name() == UINotifications::BATTLE_START_GAME) top->gameObject().SetActive(true);
+    else if (n.Name() == UINotifications::BATTLE_VIEW_INIT) top->gameObject().SetActive(false);
+}

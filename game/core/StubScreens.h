@@ -1,0 +1,320 @@
+#pragma once
+// Interim screens: every view key has its view class, screen resource and mediator, so start-up and the
+// game flow run end to end. Each view loads its stub screen and binds the nodes it names; each mediator
+// lists its notifications and logs them. The real screens replace these classes one by one.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/mvc/Mediator.h"
+#include "engine/ui/UiScreen.h"
+#include "game/core/BaseView.h"
+
+/// A view whose screen logic is still to come.
+class StubView : public BaseView {
+public:
+    StubView(std::string resourcePath, int layer, std::string mediatorName, std::vector<std::string> binds)
+        : _path(std::move(resourcePath)), _layer(layer), _mediatorName(std::move(mediatorName)),
+          _binds(std::move(binds)) {}
+
+    void OnLoad() override;
+    void OnInit() override;
+    void OnRemove() override;
+
+    const std::string& ResourcePath() const { return _path; }
+    int LayerOrder() const { return _layer; }
+    const std::string& MediatorName() const { return _mediatorName; }
+
+protected:
+    virtual std::shared_ptr<engine::Mediator> MakeMediator() = 0;
+    /// Extra wiring after the listed nodes are bound and the mediator is registered.
+    virtual void Bind(engine::UiBinder& /*binder*/) {}
+
+private:
+    std::string _path;
+    int _layer;
+    std::string _mediatorName;
+    std::vector<std::string> _binds;
+};
+
+/// A mediator that lists its screen's notifications and logs each one it receives.
+class StubMediator : public engine::Mediator {
+public:
+    StubMediator(std::string name, BaseView* view, std::vector<std::string> interests)
+        : engine::Mediator(std::move(name), view), _interests(std::move(interests)) {}
+    std::vector<std::string> ListNotificationInterests() const override { return _interests; }
+    void HandleNotification(const engine::Notification& n) override;
+
+private:
+    std::vector<std::string> _interests;
+};
+
+class BackgroundView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/BackgroundView/ui_backgroundview";
+    BackgroundView() : StubView(PATH, 1, "BACKGROUND", {"ImgBg"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class BackgroundMediator : public StubMediator {
+public:
+    explicit BackgroundMediator(BaseView* view) : StubMediator("BACKGROUND", view, {"BG_INIT", "BG_CHANGE", "BG_CHANGE_TEST", "BG_ZOOM", "BG_MOVE"}) {}
+};
+
+class OldBackgroundView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/BackgroundView/ui_oldbackgroundview";
+    OldBackgroundView() : StubView(PATH, 1, "BACKGROUND", {"ImgBg"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class OldBackgroundMediator : public StubMediator {
+public:
+    explicit OldBackgroundMediator(BaseView* view) : StubMediator("BACKGROUND", view, {"BG_INIT", "BG_CHANGE", "BG_CHANGE_TEST", "BG_ZOOM", "BG_MOVE"}) {}
+};
+
+class MainView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/MainView/ui_mainview";
+    MainView() : StubView(PATH, 1, "MAIN", {"TranCoin", "TranCoin/TxtCoin", "TranDiamond", "TranDiamond/TxtDiamond", "ShootText", "BtnStart", "BtnLevel", "TxtTitle"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+    void Bind(engine::UiBinder& binder) override;
+
+};
+
+class MainMediator : public StubMediator {
+public:
+    explicit MainMediator(BaseView* view) : StubMediator("MAIN", view, {"MAIN_INIT", "MAIN_HIDE", "MAIN_TIP_SET_ACTIVE", "MAIN_GET_OFFLINE", "MAIN_SET_CLICK_OFFLINE_STATE", "MAIN_TASK_TIP", "MAIN_PROPSHOP_TIP", "MAIN_START_GAME", "MAIN_EXTEND_INACTIVE", "SET_COIN", "SET_DIAMOND", "BATTLE_VIEW_GET_COIN_ANI"}) {}
+};
+
+class BattleView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/BattleView/ui_battleview";
+    BattleView() : StubView(PATH, 80, "BATTLE", {"TranTop", "TranTop/TxtLevel", "TranTop/TxtCoin"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class BattleMediator : public StubMediator {
+public:
+    explicit BattleMediator(BaseView* view) : StubMediator("BATTLE", view, {"BATTLE_INIT", "BATTLE_BOSSTIPS", "BATTLE_START_GAME", "BATTLE_END_GAME", "BATTLE_EXIT_GAME", "BATTLE_PASS_GAME", "BATTLE_HIDE", "BATTLE_SET_PROGRESS", "BATTLE_MARK", "BATTLE_GAIN_ITEM", "BATTLE_VIEW_GET_COIN_ANI", "BATTLE_ROLE_BEHIT", "BATTLE_ROLE_REVIVE", "BATTLE_LEVEL_RESULT_MOVEDOWN", "BATTLE_WALL_ACTIVE", "BATTLE_ITEM_STATE_TIMEOUT", "BATTLE_ITEM_STATE_START", "SHARE_SUCCESS", "SHARE_FAIL", "SET_TEMPCOIN"}) {}
+    void HandleNotification(const engine::Notification& n) override;
+};
+
+class ResultView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/ResultView/ui_resultview";
+    ResultView() : StubView(PATH, 80, "RESULT", {"ImgPanel", "ImgPanel/TxtTitle", "ImgPanel/TxtCoin", "ImgPanel/BtnContinue"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class ResultMediator : public StubMediator {
+public:
+    explicit ResultMediator(BaseView* view) : StubMediator("RESULT", view, {"CONTINUE_INIT", "DIAMOND_CONTINUE_INIT", "CONTINUE_INIT_NOAD", "RESULT_INIT", "PASS_INIT", "DIE_INIT", "RESULT_VIEW_HIDE", "SET_COIN", "SET_DIAMOND", "BATTLE_VIEW_GET_COIN_ANI"}) {}
+};
+
+class PropertyView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/PropertyView/ui_propertyview";
+    PropertyView() : StubView(PATH, 80, "PROPERTY", {"TranPanel"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class PropertyMediator : public StubMediator {
+public:
+    explicit PropertyMediator(BaseView* view) : StubMediator("PROPERTY", view, {"PROPERTY_INIT", "PROPERTY_REFRESH_VIEW", "PROPERTY_NEW_WEAPON_TIP", "PROPERTY_HIDE_VIEW", "PROPERTY_GOLD_REFRESH_GUIDE", "SET_COIN"}) {}
+};
+
+class DailyTaskView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/DailyTask/ui_dailytaskview";
+    DailyTaskView() : StubView(PATH, 80, "DAILYTASK", {"ImgPanel"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class DailyTaskMediator : public StubMediator {
+public:
+    explicit DailyTaskMediator(BaseView* view) : StubMediator("DAILYTASK", view, {"TASK_INIT", "TASK_REWARD", "TASK_ITEM_REFRESH"}) {}
+};
+
+class DialogView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/DialogView/ui_dialogview";
+    DialogView() : StubView(PATH, 90, "DIALOG", {"ImgPanel", "ImgPanel/TxtContent"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class DialogMediator : public StubMediator {
+public:
+    explicit DialogMediator(BaseView* view) : StubMediator("DIALOG", view, {"DIALOG_OFFLINE", "DIALOG_TASK", "DIALOG_COMMON", "DIALOG_DOWNLOAD"}) {}
+};
+
+class GradeView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/GradeView/ui_gradeview";
+    GradeView() : StubView(PATH, 90, "GRADE", {"ImgPanel"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class GradeMediator : public StubMediator {
+public:
+    explicit GradeMediator(BaseView* view) : StubMediator("GRADE", view, {}) {}
+};
+
+class ConversionView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/ConversionView/ui_conversionView";
+    ConversionView() : StubView(PATH, 90, "CONVERSION", {"ImgPanel"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class ConversionMediator : public StubMediator {
+public:
+    explicit ConversionMediator(BaseView* view) : StubMediator("CONVERSION", view, {"CONVERSION_INIT"}) {}
+};
+
+class ShopView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/ShopView/ui_shopview";
+    ShopView() : StubView(PATH, 90, "SHOP", {"ImgPanel"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class ShopMediator : public StubMediator {
+public:
+    explicit ShopMediator(BaseView* view) : StubMediator("SHOP", view, {"SHOP_INIT", "SET_COIN", "SET_DIAMOND"}) {}
+};
+
+class PropShopView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/PropShopView/ui_propshopview";
+    PropShopView() : StubView(PATH, 90, "PROPSHOP", {"ImgPanel"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class PropShopMediator : public StubMediator {
+public:
+    explicit PropShopMediator(BaseView* view) : StubMediator("PROPSHOP", view, {"PROPSHOP_INIT", "PROPSHOP_BUY_SUCCESS", "PROPSHOP_BUY_FAIL"}) {}
+};
+
+class LuckyDrawBoxView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/LuckyDrawBox/ui_luckydrawboxview";
+    LuckyDrawBoxView() : StubView(PATH, 90, "LUCKYDRAWBOX", {"ImgPanel"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class LuckyDrawBoxMediator : public StubMediator {
+public:
+    explicit LuckyDrawBoxMediator(BaseView* view) : StubMediator("LUCKYDRAWBOX", view, {"LUCK_DRAW_BOX_INIT"}) {}
+};
+
+class LevelView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/LevelView/ui_newlevelview";
+    LevelView() : StubView(PATH, 90, "LEVEL", {"ImgPanel"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class LevelMediator : public StubMediator {
+public:
+    explicit LevelMediator(BaseView* view) : StubMediator("LEVEL", view, {"LEVEL_VIEW_SHOW", "LEVEL_VIEW_ITEM_HIDE", "LEVEL_VIEW_ITEM_SHOW"}) {}
+};
+
+class TutorialView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/TutorialView/ui_tutorialview";
+    TutorialView() : StubView(PATH, 90, "TUTORIAL", {"ImgFinger"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class TutorialMediator : public StubMediator {
+public:
+    explicit TutorialMediator(BaseView* view) : StubMediator("TUTORIAL", view, {"TUTORIAL_GAMING_TIP", "TUTORIAL_OPEN_UPGAREDVIEW", "TUTORIAL_UPGARED_POWER"}) {}
+};
+
+class TestView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/TestView/ui_testview";
+    TestView() : StubView(PATH, 90, "TEST", {"ImgPanel"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class TestMediator : public StubMediator {
+public:
+    explicit TestMediator(BaseView* view) : StubMediator("TEST", view, {}) {}
+};
+
+class DialogueView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/DialogueView/ui_dialogueview";
+    DialogueView() : StubView(PATH, 100, "DIALOGUE", {"ImgPanel", "ImgPanel/TxtContent"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class DialogueMediator : public StubMediator {
+public:
+    explicit DialogueMediator(BaseView* view) : StubMediator("DIALOGUE", view, {"SHOW_DIALOGUE", "SHOW_DIALOGUE_TIP"}) {}
+    void HandleNotification(const engine::Notification& n) override;
+};
+
+class StoryView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/StoryView/ui_storyview";
+    StoryView() : StubView(PATH, 100, "STORY", {"ImgPanel"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class StoryMediator : public StubMediator {
+public:
+    explicit StoryMediator(BaseView* view) : StubMediator("STORY", view, {"STORY_VIEW_SHOW"}) {}
+};
+
+class TipView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/TipView/ui_tipview";
+    TipView() : StubView(PATH, 130, "TIP", {"ImgTip", "ImgTip/TxtTip"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class TipMediator : public StubMediator {
+public:
+    explicit TipMediator(BaseView* view) : StubMediator("TIP", view, {"TIP_ANIM"}) {}
+};
