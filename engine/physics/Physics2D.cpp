@@ -224,12 +224,6 @@ void PhysicsWorld::Sync() {
             p.hasShape = UpdateShape(p);
             const Aabb box = p.Box();
             p.inGrid = p.hasShape && box.Overlaps(_gridBounds);
-            if (p.inGrid) {
-                p.cx0 = static_cast<std::int16_t>(CellX(box.min.x));
-                p.cx1 = static_cast<std::int16_t>(CellX(box.max.x));
-                p.cy0 = static_cast<std::int16_t>(CellY(box.min.y));
-                p.cy1 = static_cast<std::int16_t>(CellY(box.max.y));
-            }
             if (wasInStaticGrid || (p.isStatic && p.inGrid)) _staticDirty = true;
         }
         if (!p.inGrid) continue;
@@ -239,7 +233,7 @@ void PhysicsWorld::Sync() {
             p.layer = static_cast<std::int8_t>(layer);
             if (p.isStatic) _staticDirty = true;
         }
-        std::uint32_t flags = (p.cx0 != p.cx1 || p.cy0 != p.cy1) ? kMultiCell : 0u;
+        std::uint32_t flags = 0;
         if (p.type == Collider2D::Type::Circle) flags |= kCircle;
         if (p.trigger) flags |= kTriggerFlag;
         const Aabb box = p.Box();
@@ -307,7 +301,7 @@ bool PhysicsWorld::CollideProxies(const Proxy& a, const Proxy& b, Contact2D& out
 }
 
 inline void PhysicsWorld::AddCandidate(const CellItem& a, const CellItem& b, int cell) {
-    if (cell >= 0 && ((a.flags | b.flags) & kMultiCell)) {
+    if (cell >= 0) {
         // A pair sharing several cells is handled in the one holding the corner of their overlap.
         const float ix = std::max(a.box.min.x, b.box.min.x), iy = std::max(a.box.min.y, b.box.min.y);
         if (CellY(iy) * _cols + CellX(ix) != cell) return;
@@ -391,7 +385,40 @@ void PhysicsWorld::FindPairs() {
         Build(_union, _dynamic[l].maxHalf);
         CrossPairs(_dynamic[l], _union);
     }
-    std::sort(_current.begin(), _current.end(), [](const PairRec& x, const PairRec& y) { return x.key < y.key; });
+    SortPairs();
+}
+
+void PhysicsWorld::SortPairs() {
+    const size_t n = _current.size();
+    if (n < 128) {
+        std::sort(_current.begin(), _current.end(), [](const PairRec& x, const PairRec& y) { return x.key < y.key; });
+        return;
+    }
+    // An LSD radix sort on the two serials packed as tightly as the serials allow: a few linear passes.
+    const int bits = std::bit_width(_nextSerial);
+    const int passes = (2 * bits + 10) / 11;
+    _sortScratch.resize(n);
+    PairRec* src = _current.data();
+    PairRec* dst = _sortScratch.data();
+    std::uint32_t counts[2048];
+    for (int pass = 0; pass < passes; ++pass) {
+        const int shift = 11 * pass;
+        auto digit = [&](const PairRec& r) {
+            const std::uint64_t packed = ((r.key >> 32) << bits) | (r.key & 0xFFFFFFFFu);
+            return static_cast<size_t>((packed >> shift) & 2047u);
+        };
+        std::fill(std::begin(counts), std::end(counts), 0u);
+        for (size_t i = 0; i < n; ++i) ++counts[digit(src[i])];
+        std::uint32_t sum = 0;
+        for (std::uint32_t& c : counts) {
+            const std::uint32_t k = c;
+            c = sum;
+            sum += k;
+        }
+        for (size_t i = 0; i < n; ++i) dst[counts[digit(src[i])]++] = src[i];
+        std::swap(src, dst);
+    }
+    if (src != _current.data()) std::swap(_current, _sortScratch);
 }
 
 void PhysicsWorld::Merge() {

@@ -104,7 +104,6 @@ private:
         CircleShape circle{};
         Vec2 localOffset{};  // a circle's own fields, cached so a move needs no look at the collider
         float localRadius = 0;
-        std::int16_t cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
         std::int32_t liveIndex = -1;
         std::int8_t layer = -1;
         Collider2D::Type type = Collider2D::Type::Circle;
@@ -117,7 +116,7 @@ private:
         std::uint32_t queryStamp = 0;
         Aabb Box() const { return type == Collider2D::Type::Circle ? BoundsOf(circle) : box; }
     };
-    enum : std::uint32_t { kMultiCell = 1, kCircle = 2, kTriggerFlag = 4 };
+    enum : std::uint32_t { kCircle = 2, kTriggerFlag = 4 };
     // What the pair loops read, packed so that most tests never touch the proxy.
     struct CellItem {
         Aabb box;
@@ -157,6 +156,7 @@ private:
     void Build(Layer& layer, Vec2 margin = {});
     const Layer& Built(Layer& layer);
     void FindPairs();
+    void SortPairs();
     void SelfPairs(const Layer& layer);
     void CrossPairs(const Layer& probe, const Layer& grid);
     void AddCandidate(const CellItem& a, const CellItem& b, int cell);
@@ -195,7 +195,7 @@ private:
     std::uint32_t _pass = 0;
     bool _staticDirty = true;
     std::vector<std::int32_t> _cursor;
-    std::vector<PairRec> _previous, _current;
+    std::vector<PairRec> _previous, _current, _sortScratch;
     std::vector<PendingEvent> _events;
     std::uint32_t _matrix[32];
 
