@@ -250,3 +250,26 @@ TEST_F(VideoModal, ATapOnTheSkipButtonSkips) {
     EXPECT_EQ(a.calls, 1);
     EXPECT_EQ(a.watched, false);
 }
+
+TEST_F(ServicesTest, TheServiceStartsOnFirstUseWithAMaskedGameId) {
+    Install();
+    EXPECT_TRUE(ServiceEvents::Of("ad", "Initialize").empty());
+    AdManager::Instance();
+    auto init = ServiceEvents::Of("ad", "Initialize");
+    ASSERT_EQ(init.size(), 1u);
+    EXPECT_EQ(init[0]["gameId"], "12***");
+    EXPECT_EQ(init[0]["testMode"], false);
+    EXPECT_EQ(AdManager::Instance().androidId, "1234567");
+}
+
+TEST_F(ServicesTest, EventsAreKeptOnlyWhileRecording) {
+    ServiceEvents::StopRecording();
+    ServiceEvents::Record("ad", "Show", {{"placement", "video1"}});
+    EXPECT_TRUE(ServiceEvents::Recorded().empty());
+    ServiceEvents::StartRecording();
+    Frame();
+    ServiceEvents::Record("ad", "Show", {{"placement", "video2"}});
+    ASSERT_EQ(ServiceEvents::Recorded().size(), 1u);
+    const auto& e = ServiceEvents::Recorded()[0];
+    EXPECT_EQ(e.dump(), R"({"frame":1,"svc":"ad","call":"Show","placement":"video2"})");
+}
