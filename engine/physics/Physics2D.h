@@ -3,18 +3,19 @@
 // pairs and the contact callbacks; plus overlap-circle and line queries by layer mask.
 //
 // Step() is the frame's collision pass. It brings every collider up to date with its transform, finds
-// the overlapping pairs, compares them with the previous pass (pairs keyed by collider ids) and
-// then dispatches, in pair order (by the order colliders joined the world, that is their Awake; the
-// earlier one's object first), to every live component of both
-// objects (disabled ones too, as in common engines, so one can re-enable itself):
+// the overlapping pairs, compares them with the previous pass (pairs keyed by collider ids) and then
+// dispatches in pair order (colliders ordered by when they joined the world, i.e. their Awake; the
+// earlier one's object first). Every component of both objects is called except the colliders
+// themselves; disabled components are called too, as in common engines, so one can re-enable itself.
 //   - a pair with a trigger: OnTriggerEnter2D on the pass its overlap starts, OnTriggerStay2D on every
 //     later pass while it lasts;
 //   - two solid colliders: OnCollisionEnter2D when the overlap starts, with the first contact.
 // Overlap ends are kept internally. Changes made by callbacks (moves, new colliders, disabling) take
 // effect at the next pass; an event whose collider was disabled or destroyed meanwhile is dropped.
 //
-// Colliders wholly outside the grid bounds (pooled objects parked far away) never pair and cost one
-// version check per pass. Queries see the colliders as they were at the last pass.
+// Colliders wholly outside the grid bounds (pooled objects parked far away) never pair, are not found
+// by queries and cost one version check per pass. Queries see the colliders as they were at the last
+// pass (or the last SyncTransforms).
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -64,7 +65,7 @@ public:
     /// Brings shapes and the grid up to date for queries without finding pairs or sending events.
     void SyncTransforms();
 
-    /// Colliders (triggers included) on `layerMask` overlapping the circle, in pass order; returns how
+    /// Colliders (triggers included) on `layerMask` overlapping the circle, in world order; returns how
     /// many were written, at most results.size().
     int OverlapCircle(Vec2 center, float radius, std::uint32_t layerMask, std::span<Collider2D*> results);
     /// The first such collider, or null.

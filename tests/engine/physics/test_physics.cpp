@@ -406,41 +406,52 @@ TEST_F(PhysicsTest, DispatchFollowsCreationOrderNotPlace) {
 }
 
 TEST_F(PhysicsTest, GridMatchesAllPairsOnRandomScenes) {
-    // Small cells and big shapes: pairs spanning many cells must still be reported once.
+    // Small cells and big shapes: pairs spanning many cells must still be reported once. Three layers,
+    // two of them ignoring themselves (so one looks itself up in the other's grid), a few static
+    // boxes, and one long box among the small ones.
     PhysicsSettings s;
     s.gridMin = {-4, -4};
     s.gridMax = {4, 4};
     s.cellSize = 0.35f;
     Physics2D::world().Configure(s);
+    Physics2D::IgnoreLayerCollision(1, 1);
+    Physics2D::IgnoreLayerCollision(2, 2);
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> pos(-5, 5), size(0.05f, 1.5f), angle(0, 360);
     std::vector<GameObject*> objects;
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 150; ++i) {
         const std::string name = "o" + std::to_string(i);
-        GameObject* go = (i % 3 == 0) ? Box(name, {pos(rng), pos(rng)}, {size(rng), size(rng)}, i % 2 == 0)
-                                      : Circle(name, {pos(rng), pos(rng)}, size(rng) * 0.5f, i % 2 == 0);
+        const int layer = i % 3;
+        const float w = size(rng), h = i == 4 ? 6.0f : size(rng);
+        GameObject* go = (i % 3 == 0 || i == 4) ? Box(name, {pos(rng), pos(rng)}, {w, h}, i % 2 == 0, layer)
+                                               : Circle(name, {pos(rng), pos(rng)}, w * 0.5f, i % 2 == 0, layer);
         go->transform().SetLocalRotation(angle(rng));
+        if (i % 7 == 0) go->GetComponent<Collider2D>()->SetStatic(true);
         objects.push_back(go);
     }
-    for (int frame = 0; frame < 5; ++frame) {
-        for (GameObject* go : objects) Move(go, {pos(rng), pos(rng)});
+    for (int frame = 0; frame < 6; ++frame) {
+        for (GameObject* go : objects) {
+            if (!go->GetComponent<Collider2D>()->isStatic() || frame == 3) Move(go, {pos(rng), pos(rng)});
+        }
         Physics2D::Step();
         // The expected set from the exact tests, counting only shapes that touch the grid.
         int expected = 0;
+        const Aabb grid{s.gridMin, s.gridMax};
         for (size_t i = 0; i < objects.size(); ++i) {
             for (size_t j = i + 1; j < objects.size(); ++j) {
                 auto* ci = objects[i]->GetComponent<Collider2D>();
                 auto* cj = objects[j]->GetComponent<Collider2D>();
+                if (!ci->bounds().Overlaps(grid) || !cj->bounds().Overlaps(grid)) continue;
+                if (ci->isStatic() && cj->isStatic()) continue;
+                if (Physics2D::GetIgnoreLayerCollision(ci->layer(), cj->layer())) continue;
                 CircleShape c1, c2;
                 PolygonShape p1, p2;
                 ci->GetWorldShape(c1, p1);
                 cj->GetWorldShape(c2, p2);
-                const Aabb grid{s.gridMin, s.gridMax};
-                if (!ci->bounds().Overlaps(grid) || !cj->bounds().Overlaps(grid)) continue;
                 const bool bi = ci->type() == Collider2D::Type::Box, bj = cj->type() == Collider2D::Type::Box;
                 const bool hit = bi && bj ? Overlaps(p1, p2) : bi ? Overlaps(p1, c2) : bj ? Overlaps(p2, c1) : Overlaps(c1, c2);
                 expected += hit;
-                EXPECT_EQ(Physics2D::world().IsTouching(*ci, *cj), hit) << i << " " << j;
+                EXPECT_EQ(Physics2D::world().IsTouching(*ci, *cj), hit) << frame << ": " << i << " " << j;
             }
         }
         EXPECT_EQ(Physics2D::world().stats().pairs, expected);
