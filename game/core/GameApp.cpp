@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
 #include "game/core/AudioManager.h"
+#include "game/core/CoreConnections.h"
 #include "game/core/GameFacade.h"
 #include "game/core/GameFlowCommand.h"
 #include "game/core/GameManager.h"
@@ -20,6 +21,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
+#include "game/data/LanguageManager.h"
 #include "game/services/CallbackHandler.h"
 #include "game/services/GameSettings.h"
 #include "game/services/ServiceOptions.h"
@@ -39,7 +41,8 @@ void GameApp::DeclareFlags(engine::CommandLine& cl, GameOptions& options) {
                  });
     cl.AddOption("lang", "CODE", "language of the texts (default: the system's)",
                  [&options](std::string_view v) -> std::string {
-                     if (v.empty()) return "empty language code";
+                     if (LanguageManager::ParseLanguageCode(v) == SystemLanguage::Unknown)
+                         return "unusable language code '" + std::string(v) + "'";
                      options.lang = std::string(v);
                      return {};
                  });
@@ -84,6 +87,7 @@ bool GameApp::Boot(engine::Application& app, const GameOptions& options) {
         Services::InstallDesktop(ServiceOptions::Current(), !app.headless());
     GameSettings::ApplyToGameData();
     EconomyManagers::Install();
+    CoreConnections::Install();
 
     // The start scene: camera, main canvas, then the manager that builds everything else.
     engine::GameObject::Create("MainCamera");
@@ -121,6 +125,8 @@ void GameApp::ResetProcessState() {
     Services::Reset();
     GameData::ResetToDefaults();
     EconomyManagers::ResetAll();
+    CoreConnections::Clear();
+    LanguageManager::ClearLanguageOverride();
     ConfigManager::Instance().Clear();
     GameFlowData::Reset();
 }

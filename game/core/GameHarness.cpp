@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "engine/io/Prefs.h"
@@ -120,4 +121,28 @@ int GameHarness::Count(const std::string& name) const {
     int n = 0;
     for (const auto& e : Trace()) n += e.name == name ? 1 : 0;
     return n;
+}
+
+std::map<std::string, std::string> GameHarness::SavedKeys() const {
+    std::map<std::string, std::string> rows;
+    if (_options.memoryStore || _dataDir.empty()) return rows;
+    std::string file = (std::filesystem::path(_dataDir) / "prefs.sqlite").string();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, quote(value) FROM prefs", -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            auto text = [st](int i) {
+                const unsigned char* t = sqlite3_column_text(st, i);
+                return t ? std::string(reinterpret_cast<const char*>(t)) : std::string("NULL");
+            };
+            rows[text(0)] = text(1) + ":" + text(2);
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
 }

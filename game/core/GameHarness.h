@@ -10,6 +10,7 @@
 //   game.Tap({540, 700});                          // a press and a release, one frame apart
 //   game.Restart();                                // a new process on the same store
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     /// Index of the first entry named `name` at or after `from`; -1 when none.
     int IndexOf(const std::string& name, int from = 0) const;
     int Count(const std::string& name) const;
+
+    /// Every row of the saved-progress store file: key -> "kind:value" (SQLite's quote() of the value);
+    /// empty with an in-memory store.
+    std::map<std::string, std::string> SavedKeys() const;
 
     engine::Application& app() { return *_app; }
     const std::string& dataDir() const { return _dataDir; }

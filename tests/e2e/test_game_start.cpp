@@ -1,13 +1,11 @@
 // End to end: the whole game headless, from an empty data folder to the main screen and into a level,
 // across restarts, and the built binary with its trace file.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -31,29 +29,6 @@ bool InOrder(const std::vector<std::string>& names, const std::vector<std::strin
         ++at;
     }
     return true;
-}
-
-/// Every row of the store file: key -> kind and value as text.
-std::map<std::string, std::string> ReadStore(const std::string& file) {
-    std::map<std::string, std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return rows;
-    }
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, quote(value) FROM prefs", -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            auto text = [&](int i) {
-                const unsigned char* t = sqlite3_column_text(st, i);
-                return t ? std::string(reinterpret_cast<const char*>(t)) : std::string("NULL");
-            };
-            rows[text(0)] = text(1) + ":" + text(2);
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return rows;
 }
 
 class GameStart : public ::testing::Test {
@@ -117,8 +92,7 @@ TEST_F(GameStart, ARestartKeepsEverySavedKey) {
     GameData::SetTutorialStat(TutorialStateType::Finish);
     GameData::SetLongPref("OfflineTimeRecord", 1767250000000);
     game.Step(1);
-    std::string file = GameApp::PrefsPath(game.app());
-    auto before = ReadStore(file);
+    auto before = game.SavedKeys();
     ASSERT_GT(before.size(), 8u);
 
     ASSERT_TRUE(game.Restart());
@@ -130,7 +104,7 @@ TEST_F(GameStart, ARestartKeepsEverySavedKey) {
     EXPECT_EQ(GameData::SlotProgress, 4);
     EXPECT_FALSE(GameData::IsMusice);
     EXPECT_FALSE(UIManager::Instance().HasView(ViewNames::TUTORIAL_VIEW));
-    auto after = ReadStore(file);
+    auto after = game.SavedKeys();
     for (const auto& [key, value] : before) {
         auto it = after.find(key);
         ASSERT_NE(it, after.end()) << key;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestUtil.h"
+#include "engine/app/CommandLine.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Prefs.h"
 #include "game/core/AudioManager.h"
@@ -163,4 +164,29 @@ TEST(StartSceneSettingsFile, TheFlagsOverrideTheFile) {
     StartSceneSettings s = GameApp::SceneSettings(o);
     EXPECT_TRUE(s.isTest);
     EXPECT_EQ(s.testState, GameTestMode::NoTest);
+}
+
+TEST(GameFlags, ValuesAndRefusals) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    };
+    for (const Case& c : {Case{{"--tester", "--test-mode", "RecordUnlimitCoin", "--lang", "ko"}, true},
+                          Case{{"--test-mode=GreenColor"}, true},
+                          Case{{"--test-mode", "Loud"}, false}, Case{{"--lang", "C"}, false},
+                          Case{{"--trace"}, false}, Case{{"--platform", "iphone"}, true},
+                          Case{{"--platform", "pager"}, false}}) {
+        SCOPED_TRACE(c.args.back());
+        GameOptions o;
+        engine::CommandLine cl;
+        GameApp::DeclareFlags(cl, o);
+        std::string error;
+        EXPECT_EQ(cl.Parse(c.args, error), c.ok) << error;
+        if (c.args.size() == 5) {
+            EXPECT_TRUE(o.tester);
+            EXPECT_EQ(o.testMode, GameTestMode::RecordUnlimitCoin);
+            EXPECT_EQ(o.lang, "ko");
+        }
+    }
+    SetPlatform("android");
 }
