@@ -1,0 +1,70 @@
+#pragma once
+// The level of the game: at every level start it plans the rounds from the level's combine rows, turns
+// them into spawn records, marks some to drop items, then releases them round by round on a clock of
+// game time while the field is not too full. It also makes the children of a split and single extra
+// viruses, and sends the final-wave or boss tip.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/time/Timer.h"
+#include "game/battle/levels/BarrierCombineHandle.h"
+#include "game/battle/levels/LevelBase.h"
+
+class VenomCommon;
+
+class LevelCommon : public LevelBase {
+public:
+    static constexpr int LvNomal = 0;
+    static constexpr int LvBoss = 2;
+
+    LevelCommon() = default;
+    ~LevelCommon() override;
+
+    void SetLevelData(int levelIndex, const LevelStruct& row) override;
+    /// Builds the records from an already balanced combine row (the second half of SetLevelData).
+    void SetLevelCombine(const BarrierCombineStruct& combine, const LevelStruct& row);
+    void SetTimer() override;
+    float GetCurProgress() override;
+    void PauseTimer() override;
+    void ResumeTimer() override;
+    void StopTimer() override;
+    void Divide(engine::Vec3 position, const BallVO& parent) override;
+    VenomCommon* CreateOneBall(engine::Vec3 position, int rowId, float hitCount, int childFlag) override;
+
+    /// Releases the next round when its time has come; also what the HUD calls when a tip closes.
+    void Invading();
+    /// The clock's step: `elapsed` is the game time of this frame.
+    void UpdateSpawn(float elapsed);
+    std::vector<BallVO> CreateBattleData(const BarrierCombineStruct& combine, const LevelStruct& row);
+    static engine::Vec3 GetInitPos(const LevelStruct& row, int generations);
+    static void GenerateItem(const std::vector<int>& candidates, std::vector<BallVO>& records);
+    static std::vector<int> GetDisorderBytes(std::vector<int> list);
+    VenomCommon* GetVenomState(int kind);
+    static float lowerHp(float h);
+
+    // State, for the HUD and tests.
+    bool showTips = false;
+    int lvType = 0;
+    std::unique_ptr<BarrierCombineHandle> handle;
+    const std::vector<int>& Rounds() const { return _rounds; }
+    int RoundsIndex() const { return _roundsIndex; }
+    int ShowBound() const { return _showBound; }
+    float CurTime() const { return _curTime; }
+    bool ClockRunning() const { return _timer.IsRunning(); }
+
+private:
+    void Release(int from, int to);
+    void GroupRelease();
+    void CancelGroups();
+
+    float _curTime = 0;
+    float _timeMax = 1.5f;
+    int _listLength = 0;
+    int _showBound = 0;
+    std::vector<int> _rounds;
+    int _roundsIndex = 0;
+    std::vector<engine::Timer> _timerList;
+    std::deque<int> l;  // pending group ranges: first record, end record
+};

@@ -1,0 +1,157 @@
+#pragma once
+// Shared set-up of the battle tests: a scene stepped through the engine's frame phases in the main
+// loop's order, a fixed seed, an in-memory preference store, the committed balance tables, the four
+// walls, a sprite layer for the viruses and recording battle hooks.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/io/Dispatcher.h"
+#include "engine/io/Prefs.h"
+#include "engine/mvc/Facade.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+#include "engine/time/Timer.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "game/battle/BallManager.h"
+#include "game/battle/BattleHooks.h"
+#include "game/battle/bullets/Bullet.h"
+#include "game/battle/levels/BattleWalls.h"
+#include "game/battle/levels/LevelCommon.h"
+#include "game/battle/viruses/VenomCommon.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/GameData.h"
+
+namespace battletest {
+
+struct RecordingHooks : BattleHooks {
+    engine::Transform* layer = nullptr;
+    int dropItemCount = 0;
+    int coinDrops = 0;
+    std::vector<int> effects;
+    std::vector<std::string> sounds;
+
+    engine::Transform* BattleLayer() override { return layer; }
+    int DropItemCount() override { return dropItemCount; }
+    void DropCoins(VenomCommon&) override { ++coinDrops; }
+    void SpawnEffect(int id, engine::Vec2, engine::Vec2) override { effects.push_back(id); }
+    void PlaySound(const std::string& name) override { sounds.push_back(name); }
+};
+
+class BattleTest : public ::testing::Test {
+protected:
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    void SetUp() override {
+        engine::Prefs::Install(engine::MakeMemoryPrefStore());
+        engine::Time::Reset();
+        engine::Timers::Clear();
+        engine::Tweens::KillAll();
+        engine::Physics2D::Reset();
+        engine::Random::Seed(20261230);
+        GameData::ResetToDefaults();
+        GameData::GameState = GameStateType::Gaming;
+        engine::Facade::ResetInstance();
+        engine::Facade::Instance().SetTraceHook([this](const engine::Notification& n) {
+            sent.push_back(n.Name());
+            if (const bool* b = n.BodyAs<bool>()) tipBodies.push_back(*b);
+        });
+        ASSERT_TRUE(ConfigManager::Instance().Init());
+        engine::RegisterPhysicsComponents();
+        engine::RegisterRenderComponents();
+        BallManager::ResetInstance();
+
+        scene = std::make_unique<engine::Scene>();
+        engine::GameObject* layer = engine::GameObject::Create("Layer40");
+        layer->transform().SetLocalPosition({0, 0, 40});
+        engine::GameObject* walls = engine::GameObject::Create("TranWall");
+        BattleWalls::Build(walls->transform());
+        auto h = std::make_unique<RecordingHooks>();
+        h->layer = &layer->transform();
+        hooks = h.get();
+        BattleHooks::Install(std::move(h));
+    }
+
+    void TearDown() override {
+        engine::Timers::Clear();
+        engine::Tweens::KillAll();
+        BallManager::ResetInstance();
+        scene.reset();
+        BattleHooks::Install(nullptr);
+        engine::Facade::ResetInstance();
+        ConfigManager::Instance().Clear();
+        GameData::ResetToDefaults();
+        engine::Physics2D::Reset();
+    }
+
+    /// One frame of the main loop (input aside), `dt` real seconds.
+    void Frame(float dt = kStep) {
+        engine::Time::BeginFrame(dt);
+        engine::Dispatcher::Main().Drain();
+        engine::EventSystem::Dispatch();
+        engine::Physics2D::Step();
+        engine::Timers::Update(engine::Time::deltaTime, engine::Time::unscaledDeltaTime);
+        scene->RunUpdates();
+        scene->RunRoutines(engine::Time::deltaTime, engine::Time::unscaledDeltaTime);
+        engine::Tweens::Update(engine::Time::deltaTime, engine::Time::unscaledDeltaTime);
+        scene->RunLateUpdates();
+        scene->FlushDestroys();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+
+    int Count(const std::string& name) const {
+        int n = 0;
+        for (const auto& s : sent) n += s == name;
+        return n;
+    }
+
+    LevelCommon& Level() { return BallManager::Instance().GetLevelCommon(); }
+
+    /// Sets up level 0 from the tables (the common level becomes the one in use) and forgets its counts.
+    void UseLevel() {
+        if (BallManager::Instance().GetCurLevel()) return;
+        BallManager::Instance().Init(0, ConfigManager::Instance().LevelJson.at(0));
+        GameData::NeedHitCount = 0;
+        GameData::HitCountHp = 0;
+    }
+
+    /// A virus of "Venom" row `rowId` started as a released record at `pos`.
+    VenomCommon* SpawnRow(int rowId, float hitCount, engine::Vec3 pos) {
+        UseLevel();
+        return BallManager::Instance().CreateOne(pos, rowId, hitCount, 0);
+    }
+
+    /// A bullet: a trigger circle carrying a Bullet, at `pos`.
+    Bullet* MakeBullet(BulletType type, float atk, engine::Vec2 pos) {
+        engine::GameObject* o = engine::GameObject::Create("bullet");
+        o->transform().SetLocalPosition({pos.x, pos.y, 0});
+        auto* c = o->AddComponent<engine::CircleCollider2D>();
+        c->SetRadius(0.1f);
+        c->SetIsTrigger(true);
+        auto* b = o->AddComponent<Bullet>();
+        b->type = type;
+        b->atk = atk;
+        b->stayPos = {pos.x, pos.y, 0};
+        return b;
+    }
+
+    std::unique_ptr<engine::Scene> scene;
+    RecordingHooks* hooks = nullptr;
+    std::vector<std::string> sent;
+    std::vector<bool> tipBodies;
+};
+
+/// Degrees from straight up to the velocity, counter-clockwise positive.
+inline float Heading(engine::Vec3 v) { return engine::Vec2::SignedAngle({0, 1}, v.xy()); }
+
+}  // namespace battletest
