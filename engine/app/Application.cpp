@@ -13,6 +13,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullBackend.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/time/Clock.h"
@@ -22,6 +23,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/UiScreen.h"
 
 namespace engine {
 namespace {
@@ -119,6 +121,11 @@ bool Application::Start(const AppOptions& options) {
         }
     }
     Input::Reset();
+
+    // Templates name engine components by type; the game registers its own in its boot hook.
+    RegisterRenderComponents();
+    RegisterUiComponents();
+    RegisterPhysicsComponents();
 
     _scene = std::make_unique<Scene>();
     _renderSystem = std::make_unique<RenderSystem>();
