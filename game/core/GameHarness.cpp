@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/io/Prefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 
 namespace {
@@ -53,6 +54,7 @@ GameHarness::~GameHarness() {
 bool GameHarness::Boot() {
     Stop();
     GameApp::ResetProcessState();
+    engine::EventSystem::Reset();  // no press or hover may outlive the scene it belonged to
     _app = std::make_unique<engine::Application>();
     engine::AppOptions o;
     o.headless = true;
