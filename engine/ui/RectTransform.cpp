@@ -53,10 +53,17 @@ Vec2 RectTransform::AnchorReference() const {
 void RectTransform::Sync() {
     Vec2 ref = AnchorReference();
     Vec3 local = transform().localPosition();
-    // A Transform moved behind our back keeps where it was put; the anchored position follows.
-    if (!_placed || local.xy() != _written) _anchored = local.xy() - ref;
+    const Transform* parent = transform().parent();
+    // A Transform moved behind our back keeps where it was put; the anchored position follows, measured
+    // from the reference it was moved against: the old one, unless the move came with a new parent.
+    if (!_placed) {
+        _anchored = local.xy() - ref;
+    } else if (local.xy() != _written) {
+        _anchored = local.xy() - (_refParent == parent ? _anchorRef : ref);
+    }
     _placed = true;
     _anchorRef = ref;
+    _refParent = parent;
     Vec2 want = ref + _anchored;
     if (want != local.xy()) transform().SetLocalPosition({want.x, want.y, local.z});
     _written = want;
@@ -72,9 +79,11 @@ void RectTransform::SyncTree() {
 void RectTransform::Apply() {
     ++s_layoutVersion;
     Vec3 local = transform().localPosition();
-    if (_placed && local.xy() != _written) _anchored = local.xy() - _anchorRef;
+    if (_placed && local.xy() != _written)
+        _anchored = local.xy() - (_refParent == transform().parent() ? _anchorRef : AnchorReference());
     _placed = true;
     _anchorRef = AnchorReference();
+    _refParent = transform().parent();
     Vec2 want = _anchorRef + _anchored;
     if (want != local.xy()) transform().SetLocalPosition({want.x, want.y, local.z});
     _written = want;

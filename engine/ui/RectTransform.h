@@ -82,6 +82,7 @@ private:
     Vec2 _sizeDelta{100, 100};
     Vec2 _anchored{};
     Vec2 _anchorRef{};
+    const Transform* _refParent = nullptr;  // the parent _anchorRef was measured in
     Vec2 _written{};  // the local position last written, to notice direct moves of the Transform
     bool _placed = false;
 

@@ -221,3 +221,16 @@ TEST_F(UiTest, ScreenNodeWithoutAnchoredPositionSitsOnItsAnchorReference) {
     EXPECT_NEAR(title->position().y, 9.6f - 1.2f, 1e-4f);
     EXPECT_FLOAT_EQ(title->gameObject().GetComponent<RectTransform>()->anchoredPosition().y, 0);
 }
+
+TEST_F(UiTest, MovedChildKeepsItsAnchorWhenTheParentResizes) {
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    RectTransform& panel = MakeRect(canvas, "Panel", {0, 0}, {400, 100});
+    GameObject* go = GameObject::Create("Top", &panel.transform());
+    RectTransform& rt = EnsureRectTransform(*go);
+    rt.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt.SetAnchoredPosition({0, 0});
+    go->transform().SetLocalPosition({0, 60, 0});  // a tween moved it 10 above the top edge
+    panel.SetSizeDelta({400, 300});
+    EXPECT_NEAR(go->transform().localPosition().y, 160, 1e-3f);
+    EXPECT_EQ(rt.anchoredPosition(), (Vec2{0, 10}));
+}
