@@ -97,6 +97,12 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path, std::st
         Log::Error(msg);
         if (error) *error = msg;
         return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // The parser also throws for values it cannot hold, such as a number beyond a double's range.
+        std::string msg = "malformed JSON in " + std::string(path) + ": " + e.what();
+        Log::Error(msg);
+        if (error) *error = msg;
+        return std::nullopt;
     }
 }
 

@@ -73,4 +73,18 @@ TEST_F(ResourcesRoots, LoadTextAndJsonReportProblemsByPath) {
     EXPECT_TRUE(log.Contains("[error] resource not found: Texts/Missing")) << log.Text();
 }
 
+TEST_F(ResourcesRoots, JsonWithANumberTooBigIsReportedNotThrown) {
+    const char* texts[] = {R"({"scale": 1e400})", R"([-1e999])", R"({"a": [1, 2e308]})"};
+    for (const char* text : texts) {
+        iotest::WriteFile(first.Path() / "GameJson/Huge.json", text);
+        LogCapture log;
+        std::string error;
+        std::optional<nlohmann::json> json;
+        EXPECT_NO_THROW(json = Resources::LoadJson("GameJson/Huge", &error)) << text;
+        EXPECT_FALSE(json.has_value()) << text;
+        EXPECT_TRUE(error.starts_with("malformed JSON in GameJson/Huge")) << error;
+        EXPECT_TRUE(log.Contains("[error] malformed JSON in GameJson/Huge")) << log.Text();
+    }
+}
+
 }  // namespace
