@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_set>
 
 #include "engine/io/Log.h"
@@ -170,7 +171,7 @@ class RowStream final : public nlohmann::json_sax<json> {
 public:
     RowStream(std::string_view table, std::span<const FieldRef> fields, std::string_view source, RowSink& sink)
         : _table(table), _fields(fields), _source(source), _sink(sink), _seen(fields.size()),
-          _problem(fields.size()), _element(fields.size()) {}
+          _problem(fields.size()), _element(fields.size()), _touched(fields.size()) {}
 
     std::string error;
 
@@ -224,6 +225,7 @@ public:
             return ++_skip, true;
         }
         _seen[static_cast<std::size_t>(_field)] = 1;
+        _touched[static_cast<std::size_t>(_field)] = 1;
         ClearList(f.kind, Dst());
         _inList = true;
         _elementIndex = 0;
@@ -259,6 +261,7 @@ public:
         _row = _sink.AddRow();
         std::fill(_seen.begin(), _seen.end(), 0);
         std::fill(_problem.begin(), _problem.end(), nullptr);
+        std::fill(_touched.begin(), _touched.end(), 0);
         return true;
     }
 
@@ -350,9 +353,19 @@ private:
         }
         Reset();
         _field = -1;
-        if (v.type == Value::Null) return true;  // null counts as absent
+        if (v.type == Value::Null) {
+            // Null counts as absent, also after an earlier value of a repeated key.
+            if (_touched[k]) _sink.Restore(_row, k);
+            _touched[k] = 0;
+            return true;
+        }
         _seen[k] = 1;
-        _problem[k] = IsList(f.kind) ? kExpectArray : Store(f.kind, v, _sink.Field(_row, k));
+        if (IsList(f.kind)) {
+            _problem[k] = kExpectArray;
+        } else {
+            _touched[k] = 1;
+            _problem[k] = Store(f.kind, v, _sink.Field(_row, k));
+        }
         return true;
     }
 
@@ -363,6 +376,7 @@ private:
     std::vector<char> _seen;
     std::vector<const char*> _problem;
     std::vector<std::size_t> _element;
+    std::vector<char> _touched;  // the row's field was written, so a later null must undo it
     void* _row = nullptr;
     std::size_t _rowIndex = 0;
     std::size_t _lastFound = static_cast<std::size_t>(-1);
@@ -405,6 +419,20 @@ void WriteField(json& row, const FieldRef& field, const void* src) {
         case RowFieldKind::IntList: row[key] = *static_cast<const std::vector<int>*>(src); break;
         case RowFieldKind::FloatList: row[key] = FloatList(*static_cast<const std::vector<float>*>(src)); break;
         case RowFieldKind::StringList: row[key] = *static_cast<const std::vector<std::string>*>(src); break;
+    }
+}
+
+void CopyField(RowFieldKind kind, void* dst, const void* src) {
+    auto copy = [&](auto* typed) { *typed = *static_cast<const std::remove_pointer_t<decltype(typed)>*>(src); };
+    switch (kind) {
+        case RowFieldKind::Int: copy(static_cast<int*>(dst)); break;
+        case RowFieldKind::Float: copy(static_cast<float*>(dst)); break;
+        case RowFieldKind::Double: copy(static_cast<double*>(dst)); break;
+        case RowFieldKind::Bool: copy(static_cast<bool*>(dst)); break;
+        case RowFieldKind::String: copy(static_cast<std::string*>(dst)); break;
+        case RowFieldKind::IntList: copy(static_cast<std::vector<int>*>(dst)); break;
+        case RowFieldKind::FloatList: copy(static_cast<std::vector<float>*>(dst)); break;
+        case RowFieldKind::StringList: copy(static_cast<std::vector<std::string>*>(dst)); break;
     }
 }
 

@@ -62,12 +62,16 @@ class RowSink {
 public:
     virtual void* AddRow() = 0;
     virtual void* Field(void* row, std::size_t field) = 0;
+    /// Puts a field back to the row struct's initial value (a later null of a repeated key).
+    virtual void Restore(void* row, std::size_t field) = 0;
 protected:
     ~RowSink() = default;
 };
 /// Reads one field into `dst`; empty on success, else the error text ("field X: expected a number").
 std::string ReadField(const nlohmann::json& row, const FieldRef& field, void* dst);
 void WriteField(nlohmann::json& row, const FieldRef& field, const void* src);
+/// Assigns one field of a row from the same field of another.
+void CopyField(RowFieldKind kind, void* dst, const void* src);
 std::string RowError(std::string_view table, std::size_t row, std::string_view what);
 std::string TableError(std::string_view table, std::string_view what);
 /// Logs `message` and copies it to `error`; returns false for the caller to pass on.
@@ -158,6 +162,11 @@ private:
         void* AddRow() override { return &_out.emplace_back(); }
         void* Field(void* row, std::size_t field) override {
             return _table._fields[field].In(*static_cast<Row*>(row));
+        }
+        void Restore(void* row, std::size_t field) override {
+            const Row fresh{};
+            const RowField<Row>& f = _table._fields[field];
+            rows_detail::CopyField(f.Kind(), f.In(*static_cast<Row*>(row)), f.In(fresh));
         }
 
     private:

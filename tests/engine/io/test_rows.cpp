@@ -297,3 +297,65 @@ TEST(Rows, LoadResourceReadsFromTheRoots) {
 }
 
 }  // namespace
+
+// A null counts as absent even after an earlier value of the same key: the struct's initial value stays.
+TEST(Rows, StreamingTreatsALaterNullLikeTheDocument) {
+    const char* tails[] = {R"(,"HitCount":5,"HitCount":null)", R"(,"Name":"x","Name":null)",
+                           R"(,"Waves":[4,5],"Waves":null)", R"(,"Id":7,"Id":null)", R"(,"Waves":[1,"a"],"Waves":null)"};
+    for (const char* tail : tails) {
+        std::string text = GoodRow(2).dump();
+        text.insert(text.size() - 1, tail);
+        text = "[" + text + "]";
+        std::vector<Level> a, b;
+        std::string ea, eb;
+        bool okA = LevelTable().FromJson(json::parse(text), a, &ea);
+        bool okB = LevelTable().Parse(text, b, &eb);
+        EXPECT_EQ(okA, okB) << text;
+        EXPECT_EQ(ea, eb) << text;
+        ASSERT_EQ(a.size(), b.size()) << text;
+        for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(LevelTable().RowToJson(a[i]), LevelTable().RowToJson(b[i])) << text;
+    }
+}
+
+// Mangled tables: whenever the text parses as JSON, streaming gives the document's rows and error.
+TEST(Rows, MangledTablesStreamLikeTheDocument) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    json table = json::array();
+    for (int i = 0; i < 3; ++i) {
+        json r = GoodRow(i);
+        r["HitCount"] = i;
+        r["Extra"] = {{"k", {1, 2}}};
+        table.push_back(r);
+    }
+    const std::string seed = table.dump();
+    const std::string pieces[] = {"null", "1", "-2", "3.5", "1e9", "\"s\"", "[]", "{}", "[1]", "true",
+                                  ",\"Id\":", ",\"Waves\":", ",\"HitCount\":", ",\"Tags\":", ",\"Name\":"};
+    std::mt19937 rng(777);
+    int compared = 0;
+    for (int iter = 0; iter < 3000; ++iter) {
+        std::string text = seed;
+        for (int e = 1 + static_cast<int>(rng() % 3); e > 0; --e) {
+            size_t at = rng() % text.size();
+            if (rng() % 2) text.erase(at, 1 + rng() % 5);
+            else text.insert(at, pieces[rng() % std::size(pieces)]);
+            if (text.empty()) text = "[";
+        }
+        std::vector<Level> b;
+        std::string eb;
+        bool okB = LevelTable().Parse(text, b, &eb);
+        json doc = json::parse(text, nullptr, false);
+        if (doc.is_discarded()) {
+            EXPECT_FALSE(okB) << text;
+            continue;
+        }
+        ++compared;
+        std::vector<Level> a;
+        std::string ea;
+        bool okA = LevelTable().FromJson(doc, a, &ea);
+        ASSERT_EQ(okA, okB) << text << "\n" << ea << "\n" << eb;
+        ASSERT_EQ(ea, eb) << text;
+        ASSERT_EQ(a.size(), b.size()) << text;
+        for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(LevelTable().RowToJson(a[i]), LevelTable().RowToJson(b[i])) << text;
+    }
+    EXPECT_GT(compared, 300);
+}
