@@ -125,6 +125,17 @@ void ApplyNodeProperties(GameObject& go, const nlohmann::json& node) {
 
 GameObject* Build(const nlohmann::json& node, Transform* parent, const std::string& source, int depth);
 
+// Node readers parse fields of the node itself, so a wrong type there is the template's fault too.
+void RunReaders(GameObject& go, const nlohmann::json& node, const std::string& source) {
+    for (const auto& reader : Cache().readers) {
+        try {
+            reader(go, node);
+        } catch (const std::exception& e) {
+            Log::Error("template error: " + source + ": node " + go.name() + ": " + e.what());
+        }
+    }
+}
+
 // Creates the node's object inactive (so nothing wakes before the whole tree exists) and fills it.
 GameObject* BuildInactive(const nlohmann::json& node, Transform* parent, const std::string& source, int depth,
                           bool& active) {
@@ -143,14 +154,14 @@ GameObject* BuildInactive(const nlohmann::json& node, Transform* parent, const s
         go = BuildInactive(*innerJson, parent, inner, depth + 1, innerActive);
         if (!go) return nullptr;
         ApplyNodeProperties(*go, node);  // the referencing node overrides name, layer, tag and transform
-        for (const auto& reader : Cache().readers) reader(*go, node);  // and what extra readers take
+        RunReaders(*go, node, source);   // and what extra readers take
         if (!node.contains("active")) active = innerActive;
         return go;
     }
     go = Scene::Current().CreateObject("GameObject", parent);
     go->SetActive(false);
     ApplyNodeProperties(*go, node);
-    for (const auto& reader : Cache().readers) reader(*go, node);
+    RunReaders(*go, node, source);
     if (auto it = node.find("components"); it != node.end()) {
         for (const auto& c : *it) {
             const std::string type = c["type"].get<std::string>();

@@ -234,3 +234,20 @@ TEST_F(UiTest, MovedChildKeepsItsAnchorWhenTheParentResizes) {
     EXPECT_NEAR(go->transform().localPosition().y, 160, 1e-3f);
     EXPECT_EQ(rt.anchoredPosition(), (Vec2{0, 10}));
 }
+
+TEST_F(UiTest, ScreenNodeWithAMistypedRectIsReportedAndBuilt) {
+    RegisterUiComponents();
+    GameObject* canvas = MakeCanvas("MainCanvas", 1);
+    const char* rects[] = {R"({"pivot": "top"})", R"({"anchorMin": [0]})", R"({"sizeDelta": [1, "a"]})",
+                           R"({"scale": {"x": 1}})", R"({"stretch": 1})"};
+    for (const char* rect : rects) {
+        LogCapture log;
+        auto node = nlohmann::json::parse(std::string(R"({"name": "root", "children": [{"name": "Bad", "rect": )") +
+                                          rect + "}]}");
+        GameObject* root = nullptr;
+        EXPECT_NO_THROW(root = Templates::InstantiateNode(node, &canvas->transform(), "layout-test")) << rect;
+        ASSERT_NE(root, nullptr) << rect;
+        EXPECT_NE(root->transform().Find("Bad"), nullptr) << rect;
+        EXPECT_TRUE(log.Contains("template error: layout-test: node Bad: ")) << rect;
+    }
+}
