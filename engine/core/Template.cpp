@@ -1,5 +1,6 @@
 #include "engine/core/Template.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -136,6 +137,12 @@ void RunReaders(GameObject& go, const nlohmann::json& node, const std::string& s
     }
 }
 
+// The templates being instanced right now, outermost first; one that refers back to itself stops there.
+std::vector<std::string>& Chain() {
+    static std::vector<std::string> chain;
+    return chain;
+}
+
 // Creates the node's object inactive (so nothing wakes before the whole tree exists) and fills it.
 GameObject* BuildInactive(const nlohmann::json& node, Transform* parent, const std::string& source, int depth,
                           bool& active) {
@@ -148,10 +155,17 @@ GameObject* BuildInactive(const nlohmann::json& node, Transform* parent, const s
     GameObject* go = nullptr;
     if (auto it = node.find("template"); it != node.end()) {
         std::string inner = it->get<std::string>();
+        auto& chain = Chain();
+        if (inner == source || std::find(chain.begin(), chain.end(), inner) != chain.end()) {
+            Log::Error("template error: " + source + ": template " + inner + " contains itself");
+            return nullptr;
+        }
         auto innerJson = LoadChecked(inner);
         if (!innerJson) return nullptr;
         bool innerActive = true;
+        chain.push_back(source);
         go = BuildInactive(*innerJson, parent, inner, depth + 1, innerActive);
+        chain.pop_back();
         if (!go) return nullptr;
         ApplyNodeProperties(*go, node);  // the referencing node overrides name, layer, tag and transform
         RunReaders(*go, node, source);   // and what extra readers take
