@@ -3,6 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/data/GameData.h"
 
 Bullet::Bullet() {
     // The base only carries data.
@@ -10,8 +14,40 @@ Bullet::Bullet() {
     _wantsLateUpdate = false;
 }
 
+Bullet::Bullet(bool perFrame) {
+    _wantsUpdate = perFrame;
+    _wantsLateUpdate = perFrame;
+}
+
 void Bullet::Deserialize(const nlohmann::json& fields) {
+    // In a template the component's "type" key names its class, so the kind travels as "bulletType".
     int t = static_cast<int>(type);
-    if (engine::ReadField(fields, "type", t)) type = static_cast<BulletType>(t);
+    if (auto it = fields.find("type"); it != fields.end() && it->is_number_integer()) {
+        type = static_cast<BulletType>(it->get<int>());
+    } else if (engine::ReadField(fields, "bulletType", t)) {
+        type = static_cast<BulletType>(t);
+    }
     engine::ReadField(fields, "atk", atk);
+}
+
+void Bullet::AwakeInit() {
+    _renderers.clear();
+    gameObject().GetComponentsInChildren(_renderers, true);
+}
+
+void Bullet::Init() {
+    isDirty = false;
+    stayPos = transform().localPosition();
+}
+
+void Bullet::LateUpdate() { stayPos = transform().localPosition(); }
+
+void Bullet::SetParent(engine::Transform* parent) {
+    if (parent) engine::SetParentWithLayerOrder(gameObject(), parent);
+}
+
+void Bullet::Clean() {
+    stayPos = transform().localPosition();
+    transform().SetLocalPosition({GameData::GameItemHidePos.x, GameData::GameItemHidePos.y, 0});
+    isDirty = true;
 }

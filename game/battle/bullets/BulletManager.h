@@ -1,0 +1,38 @@
+#pragma once
+// The bullet pools by kind: parked bullets are reused, the lists only grow.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/battle/bullets/Bullet.h"
+#include "game/core/Singleton.h"
+
+class BulletManager : public Singleton<BulletManager> {
+public:
+    /// The first parked bullet of the kind, or a new one from the template; null when the object is not a T.
+    template <class T>
+    T* Spawn(BulletType key, const std::string& path) {
+        return dynamic_cast<T*>(SpawnBullet(key, path));
+    }
+    Bullet* SpawnBullet(BulletType key, const std::string& path);
+
+    /// Parks every live bullet (pass, fail, an in-battle dialogue).
+    void Clean();
+    void Clean(BulletType key);
+    /// Destroys every pooled object and empties the lists.
+    void Destroy();
+
+    const std::vector<Bullet*>& Pool(BulletType key);
+    int LiveCount() const;
+    /// Bullets handed out so far, reused ones included.
+    long long SpawnCount() const { return _spawnCount; }
+
+private:
+    friend class Singleton<BulletManager>;
+    BulletManager();
+
+    std::map<BulletType, std::vector<Bullet*>> _poolDic;
+    engine::Transform* _parent = nullptr;
+    long long _spawnCount = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The laser beam: stretched from its base to the top, flashes wide and shrinks away.
+#include "engine/core/Math.h"
+#include "game/battle/bullets/Bullet.h"
+
+namespace engine {
+class SpriteRenderer;
+class BoxCollider2D;
+}  // namespace engine
+
+class LaserBullet : public Bullet {
+public:
+    LaserBullet() : Bullet(true) {}
+    void Awake() override;
+    void SetProperty(float damage) { atk = damage; }
+    void SetSize(float width);
+    void OnStart();
+    void Clean() override;
+
+    engine::SpriteRenderer* sprRenderer = nullptr;
+    engine::BoxCollider2D* collider2d = nullptr;
+
+private:
+    float _zoomOutTime = 0.3f;
+    float _zoomInTime = 0.1f;
+    engine::Vec3 _origin{0, 1, 1};
+};

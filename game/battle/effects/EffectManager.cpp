@@ -1,0 +1,97 @@
+#include "game/battle/effects/EffectManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "game/battle/effects/MainHitEffAction.h"
+#include "game/battle/effects/Weapon1HitEffAction.h"
+#include "game/battle/effects/Weapon2HitEffAction.h"
+#include "game/battle/effects/Weapon3HitEffAction.h"
+#include "game/battle/effects/Weapon4HitEffAction.h"
+#include "game/battle/effects/Weapon5HitEffAction.h"
+#include "game/battle/effects/VenomBombEffect.h"
+#include "game/battle/widgets/EffectBehaviour.h"
+#include "game/battle/role/BattleLayer.h"
+
+void EffectManager::Add(const std::string& name, EffectBehaviour* effect) { _poolDic[name].push_back(effect); }
+
+void EffectManager::Prune(std::vector<EffectBehaviour*>& list) {
+    // Destroyed objects (a test scene ending, an isDestroy effect) must not be handed out again.
+    std::erase_if(list, [](EffectBehaviour* e) { return e->IsDestroyed(); });
+}
+
+EffectBehaviour* EffectManager::GetEffect(const std::string& name) {
+    auto it = _poolDic.find(name);
+    if (it == _poolDic.end()) return nullptr;
+    Prune(it->second);
+    for (EffectBehaviour* e : it->second)
+        if (!e->gameObject().activeSelf()) return e;
+    return nullptr;
+}
+
+void EffectManager::AddEffAction(unsigned id, std::unique_ptr<IEffectAction> action) {
+    if (_effDic.count(id)) return;
+    _effDic.emplace(id, std::move(action));
+}
+
+IEffectAction* EffectManager::GetEffAction(unsigned id) {
+    auto it = _effDic.find(id);
+    return it == _effDic.end() ? nullptr : it->second.get();
+}
+
+void EffectManager::RegisterDefaultActions() {
+    AddEffAction(1, std::make_unique<VenomBombEffect>());
+    AddEffAction(2, std::make_unique<MainHitEffAction>());
+    AddEffAction(3, std::make_unique<Weapon2HitEffAction>());
+    AddEffAction(4, std::make_unique<Weapon3HitEffAction>());
+    AddEffAction(5, std::make_unique<Weapon4HitEffAction>());
+    AddEffAction(6, std::make_unique<Weapon5HitEffAction>());
+    AddEffAction(7, std::make_unique<Weapon1HitEffAction>());
+}
+
+EffectBehaviour* EffectManager::PooledSpawn(const std::string& name, const std::string& path, bool canCreate,
+                                            const engine::Vec3& position) {
+    EffectBehaviour* e = GetEffect(name);
+    if (!e) {
+        if (!canCreate) return nullptr;
+        engine::GameObject* go = engine::Templates::Instantiate(path);
+        if (!go) return nullptr;
+        e = go->GetComponent<EffectBehaviour>();
+        if (!e) {
+            engine::GameObject::Destroy(go);
+            return nullptr;
+        }
+        e->SetParent(BattleLayer::Sprite());
+    } else {
+        e->gameObject().SetActive(true);
+    }
+    e->transform().SetLocalPosition(position);
+    return e;
+}
+
+namespace {
+template <class F>
+void ForActive(std::map<std::string, std::vector<EffectBehaviour*>>& pools, const std::string& name, F&& f) {
+    auto it = pools.find(name);
+    if (it == pools.end()) return;
+    for (EffectBehaviour* e : it->second)
+        if (!e->IsDestroyed() && e->gameObject().activeSelf()) f(*e);
+}
+}  // namespace
+
+void EffectManager::Play(const std::string& name) { ForActive(_poolDic, name, [](EffectBehaviour& e) { e.Play(); }); }
+void EffectManager::Pause(const std::string& name) { ForActive(_poolDic, name, [](EffectBehaviour& e) { e.Pause(); }); }
+void EffectManager::Stop(const std::string& name) { ForActive(_poolDic, name, [](EffectBehaviour& e) { e.Stop(); }); }
+void EffectManager::Clean(const std::string& name) { ForActive(_poolDic, name, [](EffectBehaviour& e) { e.Clean(); }); }
+void EffectManager::Remove(const std::string& name) { _poolDic.erase(name); }
+
+void EffectManager::Destroy(const std::vector<std::string>& names) {
+    for (const std::string& n : names) {
+        auto it = _poolDic.find(n);
+        if (it == _poolDic.end()) continue;
+        for (EffectBehaviour* e : it->second)
+            if (!e->IsDestroyed()) engine::GameObject::Destroy(&e->gameObject());
+        it->second.clear();
+    }
+}
+
+const std::vector<EffectBehaviour*>& EffectManager::Pool(const std::string& name) { return _poolDic[name]; }

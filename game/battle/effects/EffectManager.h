@@ -1,0 +1,50 @@
+#pragma once
+// Effect pools by effect name and the effect actions by id.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/battle/effects/IEffectAction.h"
+#include "game/core/Singleton.h"
+
+class EffectBehaviour;
+namespace engine {
+class Transform;
+}
+
+class EffectManager : public Singleton<EffectManager> {
+public:
+    void Add(const std::string& name, EffectBehaviour* effect);
+    /// The first inactive effect of the name, or null.
+    EffectBehaviour* GetEffect(const std::string& name);
+
+    /// The first registration of an id stays.
+    void AddEffAction(unsigned id, std::unique_ptr<IEffectAction> action);
+    IEffectAction* GetEffAction(unsigned id);
+    /// Registers the seven hit and explosion actions (start-up).
+    void RegisterDefaultActions();
+
+    void Play(const std::string& name);
+    void Pause(const std::string& name);
+    void Stop(const std::string& name);
+    void Clean(const std::string& name);
+    void Remove(const std::string& name);
+    void Destroy(const std::vector<std::string>& names);
+
+    const std::vector<EffectBehaviour*>& Pool(const std::string& name);
+
+    /// The pooled spawn shared by every action: a free instance, or a new one while `canCreate` holds
+    /// (then `onCreate` runs); null when none can be had. The instance is active on return.
+    EffectBehaviour* PooledSpawn(const std::string& name, const std::string& path, bool canCreate,
+                                 const engine::Vec3& position);
+
+private:
+    friend class Singleton<EffectManager>;
+    EffectManager() = default;
+    void Prune(std::vector<EffectBehaviour*>& list);
+
+    std::map<std::string, std::vector<EffectBehaviour*>> _poolDic;
+    std::map<unsigned, std::unique_ptr<IEffectAction>> _effDic;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// Shared base of the ship, the wingman and the side weapons: the fire pattern and the object's renderers.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/battle/role/PlayerVO.h"
+
+namespace engine {
+class SpriteRenderer;
+class Transform;
+class GameObject;
+}  // namespace engine
+class Shooter;
+
+class RoleBase : public engine::Component {
+public:
+    RoleBase();
+    ~RoleBase() override;
+
+    engine::GameObject* objFire = nullptr;
+
+    virtual void Init(const PlayerVO& vo, engine::Transform* parent);
+    virtual void SetShooting(bool /*on*/) {}
+    virtual void SetParent(engine::Transform* parent, int order);
+    virtual void SetShooter(const ShooterVO& vo, bool force);
+
+    engine::Transform& tran() const { return transform(); }
+    Shooter* shooter() const { return _shooter.get(); }
+    engine::Transform* shooterTran() const { return _shooterTran; }
+    const std::vector<engine::SpriteRenderer*>& renderers() const { return _renderers; }
+
+    void Deserialize(const nlohmann::json& fields) override;
+
+protected:
+    void InitAwake();
+
+    std::unique_ptr<Shooter> _shooter;
+    engine::Transform* _shooterTran = nullptr;
+    std::vector<engine::SpriteRenderer*> _renderers;
+    std::string _objFirePath;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Side weapon 1: one boomerang per shot that flies back to its weapon.
+#include "game/battle/weapons/Shooter.h"
+
+class BoomerangShooter : public Shooter {
+public:
+    void Fire() override;
+    void Operation(const ShooterVO& vo) override;
+
+    float scale() const { return _scale; }
+
+private:
+    float _scale = 0;
+};

@@ -1,0 +1,19 @@
+#include "game/battle/weapons/DefenseShooter.h"
+
+#include "engine/core/Transform.h"
+#include "game/battle/bullets/BulletManager.h"
+#include "game/battle/bullets/DefenseBullet.h"
+
+void DefenseShooter::Operation(const ShooterVO& vo) {
+    _distance = vo.FireDistance;
+    _atk = vo.FirePower;
+    _speed = vo.FireScale;
+    _dir = vo.Dir == 1.0f ? 1.0f : -1.0f;
+}
+
+void DefenseShooter::Fire() {
+    auto* bullet = BulletManager::Instance().Spawn<DefenseBullet>(BulletType::DefenseBullet, "GameObject/Bullet/bullet_weapon7");
+    if (!bullet || !_shootPoint) return;
+    bullet->tran().SetPosition(_shootPoint->position());
+    bullet->SetProperty(_atk, _speed, _dir);
+}

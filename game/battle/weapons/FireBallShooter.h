@@ -1,0 +1,16 @@
+#pragma once
+// Side weapon 2: one fire ball per shot at a random lean between the two angles.
+#include "game/battle/weapons/Shooter.h"
+
+class FireBallShooter : public Shooter {
+public:
+    void Fire() override;
+    void Operation(const ShooterVO& vo) override;
+
+    float angleMin() const { return _angleMin; }
+    float angleMax() const { return _angleMax; }
+
+private:
+    float _angleMin = 0;
+    float _angleMax = 0;
+};

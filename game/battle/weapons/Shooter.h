@@ -1,0 +1,38 @@
+#pragma once
+// A fire pattern: turns one ShooterVO into bullets. Plain object; its owner decides when to Fire.
+#include "game/battle/role/ShooterVO.h"
+
+namespace engine {
+class Transform;
+}
+
+class Shooter {
+public:
+    virtual ~Shooter() = default;
+
+    virtual void Fire() = 0;
+    virtual void Operation(const ShooterVO& vo) = 0;
+
+    void Init(const ShooterVO& vo, engine::Transform* shootPoint) {
+        Operation(vo);
+        _shootPoint = shootPoint;
+    }
+    /// New values, same class and shoot point.
+    void Reset(const ShooterVO& vo) { Operation(vo); }
+
+    float distance() const { return _distance; }
+    float atk() const { return _atk; }
+    float buttleSpeed() const { return _buttleSpeed; }
+    float dir() const { return _dir; }
+    engine::Transform* shootPoint() const { return _shootPoint; }
+
+protected:
+    float _distance = 0;
+    float _fireCountFrame = 0;
+    float _buttleSpeed = 0;
+    float _atk = 0;
+    float _dir = 0;
+    float _fireOffset = 0;
+    float _moveIndex = 0;
+    engine::Transform* _shootPoint = nullptr;
+};
