@@ -5,23 +5,6 @@
 #include "game/battle/viruses/VenomRegistry.h"
 #include "game/data/ResPath.h"
 
-namespace {
-std::unique_ptr<BallManager>& Slot() {
-    static std::unique_ptr<BallManager> s;
-    return s;
-}
-}  // namespace
-
-BallManager& BallManager::Instance() {
-    std::unique_ptr<BallManager>& s = Slot();
-    if (!s) s.reset(new BallManager());
-    return *s;
-}
-
-bool BallManager::HasInstance() { return static_cast<bool>(Slot()); }
-
-void BallManager::ResetInstance() { Slot().reset(); }
-
 BallManager::BallManager() : _levelCoomon(std::make_unique<LevelCommon>()) {
     // The virus templates name these components.
     RegisterVenomComponents();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "game/battle/levels/BallVO.h"
+#include "game/core/Singleton.h"
 #include "game/data/ConfigStructs.h"
 
 namespace engine {
@@ -16,13 +17,8 @@ class LevelBase;
 class LevelCommon;
 class VenomCommon;
 
-class BallManager {
+class BallManager : public Singleton<BallManager> {
 public:
-    static BallManager& Instance();
-    static bool HasInstance();
-    /// Drops the instance and its level (tests and harness restarts only).
-    static void ResetInstance();
-
     /// Template path of virus kind 0..11; empty for any other id.
     static std::string GetVenomPath(int kind);
 
@@ -55,6 +51,7 @@ public:
     BallManager& operator=(const BallManager&) = delete;
 
 private:
+    friend class Singleton<BallManager>;
     BallManager();
 
     std::unique_ptr<LevelCommon> _levelCoomon;

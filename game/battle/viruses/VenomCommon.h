@@ -64,6 +64,8 @@ public:
     void IgnoreWallCollision(bool ignore) { _isIgnoreWall = ignore; }
     void IgnoreBulletCollision(bool ignore) { _isIgnoreBullet = ignore; }
     void CollideObstacleVenom(engine::Vec2 normal);
+    /// The expand-virus item was picked up: grow to the new scale.
+    virtual void OnExpand() { SetScale(true); }
     void ShakeCallback();
 
     // Hits.
@@ -111,7 +113,6 @@ protected:
     virtual void HurtZoom();
     virtual void SetScale(bool animated);
     virtual void HitCoin();
-    virtual void OnExpand() { SetScale(true); }
     virtual void UpdateHealParticle();
     virtual void SetImpactSpeed();
     virtual void StartDivide();
