@@ -166,29 +166,30 @@ void Scene::QueueDestroy(GameObject& o) {
         for (auto& c : g->_components) c->_destroyRequested = true;
         for (Transform* t : g->_transform._children) stack.push_back(&t->gameObject());
     }
-    _destroyObjects.push_back(&o);
+    _destroyObjects.push_back(o.GetInstanceID());
 }
 
 void Scene::QueueDestroy(Component& c) {
     if (c._destroyRequested) return;
     c._destroyRequested = true;
-    _destroyComponents.push_back(&c);
+    _destroyComponents.emplace_back(&c, c._gameObject->GetInstanceID());
 }
 
 void Scene::FlushDestroys() {
     // Destroys requested by OnDestroy handlers run in the same flush.
     for (int guard = 0; guard < 64 && (!_destroyObjects.empty() || !_destroyComponents.empty()); ++guard) {
-        std::vector<Component*> comps;
+        std::vector<std::pair<Component*, std::uint64_t>> comps;
         comps.swap(_destroyComponents);
-        for (Component* c : comps) {
+        for (auto [c, objectId] : comps) {
             // A component whose object is going too is handled with the object.
-            if (c->_gameObject->_destroyRequested) continue;
+            auto it = _objects.find(objectId);
+            if (it == _objects.end() || it->second->_destroyRequested) continue;
             DestroyComponentImmediate(*c);
         }
-        std::vector<GameObject*> objs;
+        std::vector<std::uint64_t> objs;
         objs.swap(_destroyObjects);
-        for (GameObject* o : objs) {
-            if (_objects.count(o->GetInstanceID())) DestroyImmediate(*o);
+        for (std::uint64_t id : objs) {
+            if (auto it = _objects.find(id); it != _objects.end()) DestroyImmediate(*it->second);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -68,8 +69,9 @@ private:
     SlotList _updates{{}, &Component::_updateSlot};
     SlotList _lates{{}, &Component::_lateSlot};
     SlotList _routines{{}, &Component::_routineSlot};
-    std::vector<GameObject*> _destroyObjects;
-    std::vector<Component*> _destroyComponents;
+    // Queued by id: an object queued here may be freed with a subtree it was moved into first.
+    std::vector<std::uint64_t> _destroyObjects;
+    std::vector<std::pair<Component*, std::uint64_t>> _destroyComponents;  // with its object's id
     bool _tearingDown = false;
     Scene* _previous = nullptr;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -203,4 +204,26 @@ TEST(EventTest, ListenersRunInOrderAndMaySelfRemove) {
     seen.clear();
     e.Invoke(2);
     EXPECT_EQ(seen, (std::vector<int>{2, -2}));
+}
+
+// Objects moved under an object that is already going, before or after being destroyed themselves, go
+// with it exactly once.
+TEST_F(SceneTest, DestroyedObjectMovedUnderAnotherDestroyedOneGoesOnce) {
+    struct Case {
+        const char* name;
+        bool childFirst;  // the moved object is destroyed before its new parent
+    };
+    for (const Case c : {Case{"parent first", false}, Case{"child first", true}}) {
+        log.clear();
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* moved = GameObject::Create("moved");
+        moved->AddComponent<Probe>("m");
+        if (c.childFirst) GameObject::Destroy(moved);
+        GameObject::Destroy(parent);
+        moved->transform().SetParent(&parent->transform());
+        GameObject::Destroy(moved);
+        Frame();
+        EXPECT_EQ(scene.ObjectCount(), 0u) << c.name;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "m.OnDestroy"), 1) << c.name;
+    }
 }
