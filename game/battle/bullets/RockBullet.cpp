@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Time.h"
+#include "game/battle/BallManager.h"
 #include "game/battle/bullets/BulletManager.h"
 #include "game/battle/bullets/RockBombBullet.h"
 #include "game/battle/role/BattleAudio.h"
@@ -18,6 +19,11 @@ float LerpAngle(float a, float b, float t) {
     return a + d * engine::Clamp01(t);
 }
 }  // namespace
+
+engine::Transform* RockBullet::FindTarget() {
+    if (GetBarrierTran) return GetBarrierTran();
+    return BallManager::Instance().GetBarrierTran();
+}
 
 void RockBullet::Awake() { AwakeInit(); }
 
@@ -57,7 +63,7 @@ void RockBullet::StateClimb(float dt) {
     _curSpeed = engine::LerpClamped(_curSpeed, _speedOffset, _curTime);
     if (_curSpeed >= _speedOffset) {
         _curTime = 0;
-        SetFollow(GetBarrierTran ? GetBarrierTran() : nullptr);
+        SetFollow(FindTarget());
         _logicAction = Step::Moving;
     }
     MoveForward(dt);
@@ -80,7 +86,7 @@ void RockBullet::Moving(float dt) {
         transform().SetLocalRotation(LerpAngle(transform().localRotation(), to, _curTime * 0.1f));
         t = _curTime;
     } else {
-        SetFollow(GetBarrierTran ? GetBarrierTran() : nullptr);
+        SetFollow(FindTarget());
         if (Follow()) {
             t = _curTime = 0;
         } else {

@@ -11,8 +11,10 @@ public:
     static constexpr float DELAYTIME = 0.5f;
     enum class Step { None, StateStart, StateClimb, Moving };
 
-    /// The current target virus (the virus facade's GetBarrierTran); null when the field is empty.
+    /// Replaces the virus facade's GetBarrierTran as the source of targets when set (tests, tools).
     static inline std::function<engine::Transform*()> GetBarrierTran;
+    /// The current target virus; null when the field is empty.
+    static engine::Transform* FindTarget();
 
     void Awake() override;
     void Update() override;

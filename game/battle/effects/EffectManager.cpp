@@ -38,6 +38,20 @@ IEffectAction* EffectManager::GetEffAction(unsigned id) {
     return it == _effDic.end() ? nullptr : it->second.get();
 }
 
+bool EffectManager::AddEffAction(unsigned id, std::string_view actionClass) {
+    std::unique_ptr<IEffectAction> a;
+    if (actionClass == "VenomBombEffect") a = std::make_unique<VenomBombEffect>();
+    else if (actionClass == "MainHitEffAction") a = std::make_unique<MainHitEffAction>();
+    else if (actionClass == "Weapon1HitEffAction") a = std::make_unique<Weapon1HitEffAction>();
+    else if (actionClass == "Weapon2HitEffAction") a = std::make_unique<Weapon2HitEffAction>();
+    else if (actionClass == "Weapon3HitEffAction") a = std::make_unique<Weapon3HitEffAction>();
+    else if (actionClass == "Weapon4HitEffAction") a = std::make_unique<Weapon4HitEffAction>();
+    else if (actionClass == "Weapon5HitEffAction") a = std::make_unique<Weapon5HitEffAction>();
+    if (!a) return false;
+    AddEffAction(id, std::move(a));
+    return true;
+}
+
 void EffectManager::RegisterDefaultActions() {
     AddEffAction(1, std::make_unique<VenomBombEffect>());
     AddEffAction(2, std::make_unique<MainHitEffAction>());

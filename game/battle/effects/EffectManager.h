@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,6 +26,9 @@ public:
     IEffectAction* GetEffAction(unsigned id);
     /// Registers the seven hit and explosion actions (start-up).
     void RegisterDefaultActions();
+    /// Registers an action by its class name ("VenomBombEffect", "MainHitEffAction", ...); false for an
+    /// unknown name.
+    bool AddEffAction(unsigned id, std::string_view actionClass);
 
     void Play(const std::string& name);
     void Pause(const std::string& name);

@@ -1,5 +1,6 @@
 // Fire patterns and the bullet pool: bullets per shot, their directions, parking at (5000, 5000) and
 // reuse with every property of the new launch.
+#include <algorithm>
 #include <cmath>
 
 #include "game/battle/bullets/BoomerangBullet.h"
@@ -316,6 +317,23 @@ TEST_F(BulletTest, RocketWithoutVirusesFliesStraightAtFullSpeedOffTheTop) {
     Frames(2);
     EXPECT_TRUE(blast[0]->isDirty);
     EXPECT_EQ(EffectManager::Instance().Pool("eff_player_weapon4_hit").size(), 1u);
+}
+
+TEST_F(BulletTest, RocketSteersToTheTargetVirus) {
+    engine::GameObject* virus = engine::GameObject::Create("virus", layer);
+    virus->transform().SetLocalPosition({3, 5, 0});
+    RockBullet::GetBarrierTran = [virus] { return &virus->transform(); };
+    auto* r = BulletManager::Instance().Spawn<RockBullet>(BulletType::Rocket, "GameObject/Bullet/bullet_weapon4");
+    r->tran().SetLocalPosition({-2, -4, 0});
+    r->SetProperty(3, 1, 6);
+    r->StartFollow(1);
+    float best = 1e9f;
+    for (int i = 0; i < 240 && !r->isDirty; ++i) {
+        Frame();
+        best = std::min(best, engine::Vec2::Distance(r->tran().localPosition().xy(), {3, 5}));
+    }
+    RockBullet::GetBarrierTran = nullptr;
+    EXPECT_LT(best, 0.6f) << "it turns right, towards the virus";
 }
 
 TEST_F(BulletTest, ThunderBoltZigZagsInsideTwoUnitsOfItsLaunch) {

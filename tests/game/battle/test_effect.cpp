@@ -69,6 +69,16 @@ TEST_F(EffectTest, FirstRegistrationStaysAndUnknownIdsFindNothing) {
     EXPECT_EQ(EffectManager::Instance().GetEffect("nothing"), nullptr);
 }
 
+TEST_F(EffectTest, ActionsRegisterByClassName) {
+    EffectManager::ResetInstance();
+    EXPECT_TRUE(EffectManager::Instance().AddEffAction(2, "MainHitEffAction"));
+    EXPECT_TRUE(EffectManager::Instance().AddEffAction(1, "VenomBombEffect"));
+    EXPECT_FALSE(EffectManager::Instance().AddEffAction(8, "NoSuchAction"));
+    EXPECT_NE(dynamic_cast<MainHitEffAction*>(EffectManager::Instance().GetEffAction(2)), nullptr);
+    EXPECT_NE(dynamic_cast<VenomBombEffect*>(EffectManager::Instance().GetEffAction(1)), nullptr);
+    EXPECT_EQ(EffectManager::Instance().GetEffAction(8), nullptr);
+}
+
 TEST_F(EffectTest, MainHitSparkTurnsToAWholeRandomAngle) {
     IEffectAction* a = EffectManager::Instance().GetEffAction(2);
     for (int i = 0; i < 10; ++i) a->Spawn({0, 0, 0});
