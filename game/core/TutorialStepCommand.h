@@ -1,11 +1,13 @@
 #pragma once
-// Tutorial steps. Until the tutorial lands it logs what it was asked.
-#include "engine/io/Log.h"
+// First-run guidance: on "TUTORIAL_SET_STEP" picks, from the tutorial state, the hint the tutorial
+// screen shows next and hands it the widget to point at.
 #include "engine/mvc/Command.h"
 
 class TutorialStepCommand : public engine::SimpleCommand {
 public:
-    void Execute(const engine::Notification& n) override {
-        engine::Log::Info("[TutorialStepCommand] " + n.Name() + " (tutorial steps not built yet)");
-    }
+    void Execute(const engine::Notification& n) override;
+
+private:
+    static void OpenUpgradeViewStep();
+    static void UpgradePowerStep();
 };
