@@ -1,10 +1,32 @@
 #include "engine/core/GameObject.h"
 
 #include <atomic>
+#include <vector>
 
 #include "engine/core/Scene.h"
 
 namespace engine {
+namespace {
+
+// Snapshots of child lists taken while callbacks run, stacked so that nested walks share one buffer:
+// toggling or re-parenting objects every frame then allocates nothing once the buffer has grown.
+std::vector<Transform*>& ChildScratch() {
+    static std::vector<Transform*> scratch;
+    return scratch;
+}
+
+// Calls `fn` for each child of `t` as the list was on entry; callbacks may change the list meanwhile.
+template <class Fn>
+void ForEachChildSnapshot(const std::vector<Transform*>& children, Fn&& fn) {
+    auto& scratch = ChildScratch();
+    const size_t base = scratch.size();
+    scratch.insert(scratch.end(), children.begin(), children.end());
+    const size_t end = scratch.size();
+    for (size_t i = base; i < end; ++i) fn(scratch[i]);
+    scratch.resize(base);
+}
+
+}  // namespace
 
 std::uint64_t NextInstanceId() {
     static std::atomic<std::uint64_t> next{1};
@@ -65,12 +87,11 @@ void GameObject::UpdateHierarchyActive(bool active) {
             DeactivateComponent(c);
         }
     }
-    std::vector<Transform*> children = _transform._children;
-    for (Transform* child : children) {
-        if (child->_parent != &_transform) continue;
+    ForEachChildSnapshot(_transform._children, [this](Transform* child) {
+        if (child->_parent != &_transform) return;
         GameObject& go = child->gameObject();
         go.UpdateHierarchyActive(_activeInHierarchy && go._activeSelf);
-    }
+    });
 }
 
 void GameObject::ActivateComponent(Component& c) {
@@ -97,8 +118,7 @@ void GameObject::NotifyParentChanged() {
     for (size_t i = 0; i < _components.size(); ++i) {
         if (!_components[i]->_destroyed) _components[i]->OnTransformParentChanged();
     }
-    std::vector<Transform*> children = _transform._children;
-    for (Transform* child : children) child->gameObject().NotifyParentChanged();
+    ForEachChildSnapshot(_transform._children, [](Transform* child) { child->gameObject().NotifyParentChanged(); });
 }
 
 }  // namespace engine

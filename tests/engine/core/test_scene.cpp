@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -226,4 +227,26 @@ TEST_F(SceneTest, DestroyedObjectMovedUnderAnotherDestroyedOneGoesOnce) {
         EXPECT_EQ(scene.ObjectCount(), 0u) << c.name;
         EXPECT_EQ(std::count(log.begin(), log.end(), "m.OnDestroy"), 1) << c.name;
     }
+}
+
+// Pools toggle and re-parent objects every frame; once warm that must not touch the heap.
+TEST_F(SceneTest, TogglingAndReparentingATreeAllocatesNothingOnceWarm) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* item = GameObject::Create("item", &a->transform());
+    item->AddComponent<Other>();
+    for (int i = 0; i < 4; ++i) GameObject::Create("child", &item->transform())->AddComponent<Other>();
+    GameObject::Create("grandchild", item->transform().GetChild(0));
+    auto cycle = [&] {
+        item->SetActive(false);
+        item->SetActive(true);
+        item->transform().SetParent(&b->transform(), false);
+        item->transform().SetParent(&a->transform(), false);
+        Frame();
+    };
+    for (int i = 0; i < 3; ++i) cycle();
+    const auto before = testalloc::Count();
+    for (int i = 0; i < 10; ++i) cycle();
+    EXPECT_EQ(testalloc::Count(), before);
+    EXPECT_TRUE(item->transform().GetChild(0)->GetChild(0)->gameObject().activeInHierarchy());
 }
