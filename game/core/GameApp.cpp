@@ -79,7 +79,7 @@ bool GameApp::Boot(engine::Application& app, const GameOptions& options) {
         GameFacade::Instance().SendNotification(name, body);
     };
     GameTrace::RegisterBodySummaries();
-    if (!GameTrace::Start(options.traceFile)) return false;
+    if (!GameTrace::Start(options.traceFile, options.keepTrace)) return false;
 
     if (options.recordingServices)
         Services::InstallRecording(ServiceOptions::Current());

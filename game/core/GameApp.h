@@ -22,6 +22,7 @@ struct GameOptions {
     // Harness choices.
     bool memoryStore = false;                // an in-memory store instead of <data dir>/prefs.sqlite
     bool recordingServices = false;          // the services' recording stand-ins instead of the desktop ones
+    bool keepTrace = false;                  // every notification stays readable in GameTrace::Entries()
     std::optional<StartSceneSettings> scene;  // instead of settings/game.json
 };
 

@@ -34,6 +34,7 @@ GameHarness::GameHarness(Options options) : _options(std::move(options)) {
     }
     _options.game.memoryStore = _options.memoryStore;
     _options.game.recordingServices = true;
+    _options.game.keepTrace = true;
     _dataDir = _options.dataDir;
     if (_dataDir.empty() && !_options.memoryStore) {
         _dataDir = MakeTempDir();

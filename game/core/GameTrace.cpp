@@ -16,6 +16,7 @@ struct TraceState {
     std::vector<TraceEntry> entries;
     std::FILE* file = nullptr;
     size_t written = 0;  // entries already in the file
+    bool keep = false;   // entries stay readable after they are written
 };
 TraceState& S() {
     static TraceState s;
@@ -23,8 +24,9 @@ TraceState& S() {
 }
 }  // namespace
 
-bool GameTrace::Start(const std::string& path) {
+bool GameTrace::Start(const std::string& path, bool keepInMemory) {
     Stop();
+    S().keep = keepInMemory;
     bool ok = true;
     if (!path.empty()) {
         S().file = std::fopen(path.c_str(), "w");
@@ -33,7 +35,8 @@ bool GameTrace::Start(const std::string& path) {
             ok = false;
         }
     }
-    GameFacade::Instance().SetTraceHook([](const engine::Notification& n) { Record(n); });
+    if (S().file || keepInMemory)
+        GameFacade::Instance().SetTraceHook([](const engine::Notification& n) { Record(n); });
     return ok;
 }
 
@@ -41,21 +44,25 @@ void GameTrace::Stop() {
     Flush();
     if (S().file) std::fclose(S().file);
     S().file = nullptr;
-    if (engine::Facade::HasInstance()) GameFacade::Instance().SetTraceHook(nullptr);
+    if (engine::Facade::HasInstance()) engine::Facade::Instance().SetTraceHook(nullptr);
 }
 
 void GameTrace::Flush() {
     TraceState& s = S();
-    if (!s.file) {
-        s.written = s.entries.size();
-        return;
+    if (s.file) {
+        for (; s.written < s.entries.size(); ++s.written) {
+            std::string line = ToJsonLine(s.entries[s.written]);
+            line += '\n';
+            std::fwrite(line.data(), 1, line.size(), s.file);
+        }
+        std::fflush(s.file);
     }
-    for (; s.written < s.entries.size(); ++s.written) {
-        std::string line = ToJsonLine(s.entries[s.written]);
-        line += '\n';
-        std::fwrite(line.data(), 1, line.size(), s.file);
+    s.written = s.entries.size();
+    // A long session with a trace file must not grow without bound.
+    if (!s.keep) {
+        s.entries.clear();
+        s.written = 0;
     }
-    std::fflush(s.file);
 }
 
 void GameTrace::Record(const engine::Notification& n) {

@@ -18,9 +18,9 @@ struct TraceEntry {
 
 class GameTrace {
 public:
-    /// Starts tracing the game facade; `path` may be empty (memory only). False when the file cannot be
-    /// opened (tracing then stays in memory).
-    static bool Start(const std::string& path);
+    /// Starts tracing the game facade into `path` (may be empty) and, with `keepInMemory`, into Entries().
+    /// Neither: nothing is traced. False when the file cannot be opened.
+    static bool Start(const std::string& path, bool keepInMemory);
     static void Stop();
     static void Flush();
     static void Record(const engine::Notification& n);
