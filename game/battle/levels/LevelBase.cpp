@@ -93,8 +93,14 @@ void LevelBase::CleanAllBallList() {
 }
 
 engine::Transform* LevelBase::GetBarrierTran() const {
-    std::vector<BarrierBase*> live = ActiveSnapshot();
-    return live.empty() ? nullptr : &live.front()->transform();
+    // Asked often by homing bullets: no copy, nothing is called on the viruses.
+    for (const auto& [path, ids] : _objPool) {
+        for (std::uint64_t id : ids) {
+            engine::GameObject* o = Resolve(id);
+            if (o && o->activeSelf() && o->GetComponent<BarrierBase>()) return &o->transform();
+        }
+    }
+    return nullptr;
 }
 
 std::vector<engine::Transform*> LevelBase::GetBarrierTrans() const {

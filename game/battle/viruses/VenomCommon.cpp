@@ -346,7 +346,7 @@ void VenomCommon::OnCollisionEnter2D(const engine::Collision2D& collision) {
         ChangeDirection(collision);
     } else if (other.CompareTag(TAG_WALLBUTTOM)) {
         _isTop = false;
-        float half = BattleHooks::Get().ScreenHalfWidth();
+        float half = std::max(BattleHooks::Get().ScreenHalfWidth(), 2.0f);
         float x = std::clamp(transform().localPosition().x, -half + 2, half - 2);
         Vec3 p{x, GameData::BALL_INIT_Y, 0};
         transform().SetLocalPosition(p);
