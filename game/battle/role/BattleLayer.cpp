@@ -2,10 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/core/UIManager.h"
+#include "engine/ui/Input.h"
 
+// The view manager builds its sprite layers as root objects under this name; looking it up by name keeps
+// the battle free of the screen code, and lets tests and tools run with a bare layer.
 engine::Transform* BattleLayer::Sprite() {
-    if (UIManager::HasInstance() && UIManager::Instance().HasLayer(ORDER)) return &UIManager::Instance().GetLayerTran(ORDER);
     engine::Scene& scene = engine::Scene::Current();
     if (engine::GameObject* root = scene.FindRoot("LayerUI_40")) return &root->transform();
     engine::GameObject* root = engine::GameObject::Create("LayerUI_40");
@@ -13,7 +14,4 @@ engine::Transform* BattleLayer::Sprite() {
     return &root->transform();
 }
 
-float BattleLayer::OriginalHeightHalf() {
-    const float half = UIManager::HasInstance() ? UIManager::Instance().originalHeightHalf() : 0.0f;
-    return half > 0 ? half : 9.6f;
-}
+float BattleLayer::OriginalHeightHalf() { return engine::Input::kScreenHeight * engine::Input::kUnitsToWorld * 0.5f; }

@@ -1,6 +1,6 @@
 #pragma once
-// The sprite layer 40 that battle objects join: the view manager's when it has built its layers, else a
-// root object of the same name (battle tests and tools run without screens).
+// The sprite layer 40 that battle objects join: the root object the view manager builds for it, made
+// here when missing (battle tests and tools run without screens).
 namespace engine {
 class Transform;
 }
