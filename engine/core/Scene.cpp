@@ -201,6 +201,7 @@ void Scene::DestroyComponentImmediate(Component& c) {
     if (c._awoken && !c._destroyed) c.OnDestroy();
     c._destroyed = true;
     Timers::OwnerDestroyed(&c);
+    componentDestroyed.Invoke(c);
     auto it = std::find_if(o._components.begin(), o._components.end(),
                            [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
     if (it != o._components.end()) o._components.erase(it);

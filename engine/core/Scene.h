@@ -39,6 +39,9 @@ public:
     /// Raised for every object of a destroyed subtree, after its OnDestroy calls and before it is freed;
     /// lets engine services (tweens, physics) drop what refers to it.
     Event<GameObject&> objectDestroyed;
+    /// Raised for a component destroyed on its own (its object stays), after its OnDestroy and before
+    /// it is freed; lets services drop what targets it.
+    Event<Component&> componentDestroyed;
 
     // Used by GameObject and Component.
     void Register(Component& c);

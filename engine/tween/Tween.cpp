@@ -380,6 +380,12 @@ public:
         hooks.push_back(&scene);
         auto token = std::make_shared<SceneToken>(&scene);
         scene.objectDestroyed.AddListener([token](GameObject& go) { M().OnObjectDestroyed(go); });
+        scene.componentDestroyed.AddListener([token](Component& c) {
+            // Targets are given as the widget's own type; with Component as a later base that differs.
+            const void* whole = dynamic_cast<const void*>(&c);
+            M().OnTargetDestroyed(&c);
+            if (whole != &c) M().OnTargetDestroyed(whole);
+        });
     }
     void Unhook(Scene* scene) {
         std::erase(hooks, scene);
@@ -392,6 +398,19 @@ public:
             PtrIndex::Ends* e = owners.Find(&go);
             if (!e) break;
             std::int32_t root = e->head;
+            while (S(root).parent >= 0) root = S(root).parent;
+            KillTree(root);
+        }
+    }
+
+    // A component that goes without its object: every tween writing to it goes, a nested one with its
+    // whole sequence. Rare, so a scan of the pool is fine (nested tweens are not in the target index).
+    void OnTargetDestroyed(const void* target) {
+        Scope scope(*this);
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+            Slot& s = *slots[k];
+            if (!s.alive || s.target != target) continue;
+            std::int32_t root = static_cast<std::int32_t>(k);
             while (S(root).parent >= 0) root = S(root).parent;
             KillTree(root);
         }

@@ -44,3 +44,22 @@ TEST_F(UiTest, UiTweensDriveTheirProperties) {
     scene.FlushDestroys();
     RunTweens(1, 10);  // the tween died with its object
 }
+
+// A widget removed on its own (its object stays) takes its tweens along, those nested in a sequence too.
+TEST_F(UiTest, RemovingAWidgetKillsItsTweens) {
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    Image* img = MakeImage(canvas, "Img");
+    Image* other = MakeImage(canvas, "Other");
+    Tween alone = DOFade(*img, 0, 1);
+    Sequence seq = Tweens::NewSequence();
+    seq.AppendInterval(0.1f).Append(DOColor(*img, Color{1, 0, 0, 1}, 1));
+    Tween kept = DOFade(*other, 0, 1);
+    RunTweens(0.2f, 2);
+    GameObject::Destroy(img);
+    scene.FlushDestroys();
+    EXPECT_FALSE(alone.IsActive());
+    EXPECT_FALSE(seq.IsActive());
+    EXPECT_TRUE(kept.IsActive());
+    RunTweens(1, 10);
+    EXPECT_FLOAT_EQ(other->color().a, 0);
+}
