@@ -372,3 +372,24 @@ TEST_F(UpgradeTest, TwoPaidUpgradesInARowClimbTheTable) {
     EXPECT_EQ(GameData::FireSpeedLevel, 2);
     EXPECT_EQ(engine::Prefs::GetInt("FireSpeedLevel"), 2);
 }
+
+// On the real store file: a bought level and its price survive a killed process together.
+class UpgradeOnDisk : public RecordedTest {};
+
+TEST_F(UpgradeOnDisk, ABoughtLevelAndItsPriceSurviveARestart) {
+    GameHarness game;
+    ASSERT_TRUE(game.Boot());
+    game.Step(2);
+    GameData::SetCurCoin(1000);
+    float price = GameFacade::Instance().RetrieveProxy<UpgradeProxy>(UpgradeProxy::NAME)->GetMainUpGradeVO(1).cost;
+    ASSERT_GT(price, 0.0f);
+    ASSERT_LE(price, 1000.0f);
+    Send(CN::MAIN_PORPERTY_UPGRADE, 1);
+    auto keys = game.SavedKeys();
+    ASSERT_EQ(keys.count("FirePowerLevel"), 1u);
+    const std::string& row = keys["FirePowerLevel"];
+    EXPECT_EQ(row.substr(row.find(':') + 1), "1");
+    ASSERT_TRUE(game.Restart());
+    EXPECT_EQ(GameData::FirePowerLevel, 1);
+    EXPECT_FLOAT_EQ(GameData::CurCoin, 1000 - price);
+}
