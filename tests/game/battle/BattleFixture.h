@@ -38,12 +38,16 @@ struct RecordingHooks : BattleHooks {
     int coinDrops = 0;
     std::vector<int> effects;
     std::vector<std::string> sounds;
+    std::vector<int> itemWeights;
+    std::vector<int> itemsSpawned;  // kinds
 
     engine::Transform* BattleLayer() override { return layer; }
     int DropItemCount() override { return dropItemCount; }
     void DropCoins(VenomCommon&) override { ++coinDrops; }
     void SpawnEffect(int id, engine::Vec2, engine::Vec2) override { effects.push_back(id); }
     void PlaySound(const std::string& name) override { sounds.push_back(name); }
+    std::vector<int> DropItemWeight() override { return itemWeights; }
+    void SpawnItem(engine::Vec3, int kind, engine::Vec2, bool) override { itemsSpawned.push_back(kind); }
 };
 
 class BattleTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 using namespace battletest;
 
 namespace {
+float kRadiusOf(int /*row*/) { return 0.58f * 0.6f; }
 std::vector<VenomCommon*> Live() {
     std::vector<VenomCommon*> out;
     for (engine::Transform* t : BallManager::Instance().GetBarrierTrans()) {
@@ -292,4 +293,90 @@ TEST_F(BattleTest, EveryKindHasItsTemplate) {
     }
     EXPECT_EQ(BallManager::GetVenomPath(12), "");
     EXPECT_EQ(BallManager::GetVenomPath(-1), "");
+}
+
+TEST_F(BattleTest, HitReactionsByBulletType) {
+    struct Case {
+        BulletType type;
+        int effect;  // 0: none
+        bool slowed, frozen, laser;
+    } cases[] = {
+        {BulletType::SmallBullet, 2, true, false, false},  {BulletType::EnhancedSmallBullet, 2, true, false, false},
+        {BulletType::GreenBall, 0, false, false, false},   {BulletType::FireBall, 3, true, false, false},
+        {BulletType::Lase, 4, false, false, true},         {BulletType::Rocket, 0, false, false, false},
+        {BulletType::RocketBomb, 0, false, false, false},  {BulletType::Thunder, 0, false, false, false},
+        {BulletType::ThunderBomb, 6, false, true, false},  {BulletType::Boomerang, 7, false, false, false},
+        {BulletType::DefenseBullet, 4, false, false, false},
+    };
+    for (const Case& c : cases) {
+        hooks->effects.clear();
+        VenomCommon* v = SpawnRow(1, 50, {0, 0});
+        Bullet* b = MakeBullet(c.type, 1, {3, 3});
+        v->Hitting(engine::Vec2{}, *b);
+        EXPECT_EQ(hooks->effects, c.effect ? std::vector<int>{c.effect} : std::vector<int>{}) << static_cast<int>(c.type);
+        EXPECT_EQ(v->GetIsSlow(), c.slowed || c.frozen) << static_cast<int>(c.type);
+        EXPECT_EQ(v->GetSlowDownSpeed(), c.frozen ? 0.0f : c.slowed ? 0.3f : 1.0f) << static_cast<int>(c.type);
+        EXPECT_EQ(v->GetBallVO().isLaserHit, c.laser);
+        b->gameObject().SetActive(false);
+        v->Clean();
+    }
+}
+
+TEST_F(BattleTest, GreenBallKnocksUpOnlyBelowTheTop) {
+    struct Case {
+        float y;
+        bool knocked;
+    } cases[] = {{5, true}, {9.6f, true}, {9.8f, false}};
+    for (const Case& c : cases) {
+        VenomCommon* v = SpawnRow(1, 50, {0, c.y});
+        v->SetMoveSpeed(180, v->GetInitMoveSpeed());
+        Bullet* b = MakeBullet(BulletType::GreenBall, 1, {3, 3});
+        v->Hitting(engine::Vec2{}, *b);
+        EXPECT_EQ(v->GetIsTop(), c.knocked) << c.y;
+        float h = Heading(v->GetCurrMoveSpeed());
+        if (c.knocked) {
+            EXPECT_TRUE(h >= -40 - 1e-3f && h < 40) << h;
+        } else {
+            EXPECT_NEAR(std::fabs(h), 180, 1e-3f);
+        }
+        b->gameObject().SetActive(false);
+        v->Clean();
+    }
+}
+
+TEST_F(BattleTest, ItemDropsStopAtTheLevelsCount) {
+    hooks->dropItemCount = 2;
+    hooks->itemWeights = {0, 0, 5};
+    UseLevel();
+    GameData::NeedHitCount = 100;
+    Bullet* b = MakeBullet(BulletType::Rocket, 1000, {3, 3});
+    for (int i = 0; i < 3; ++i) {
+        VenomCommon* v = BallManager::Instance().CreateOne({0, 0, 0}, 1, 5, 0);
+        BallVO vo = v->GetBallVO();
+        vo.HasItem = 1;  // a certain drop
+        v->Spawn(vo);
+        v->Hitting(engine::Vec2{}, *b);
+    }
+    // The third drop decision of the level spawns nothing.
+    EXPECT_EQ(GameData::DropItemsInLevel, 3);
+    EXPECT_EQ(hooks->itemsSpawned, (std::vector<int>{3, 3}));
+}
+
+TEST_F(BattleTest, ObstacleDeflectsOtherViruses) {
+    UseLevel();
+    VenomCommon* obstacle = Level().GetVenomState(9);
+    BallVO vo;
+    vo.Type = 9;
+    vo.DivideCount = 1;
+    vo.HitCount = 50;
+    vo.MoveSpeed = 1;
+    vo.Scale = 1;
+    obstacle->Spawn(vo);
+    obstacle->transform().SetLocalPosition({0, 0, 0});
+    obstacle->Pause();
+    VenomCommon* v = SpawnRow(1, 50, {0, 0.58f + kRadiusOf(1) + 0.02f});
+    v->SetMoveSpeed(180, v->GetInitMoveSpeed());
+    Frames(4);
+    // Turned from the contact normal (straight up) by 45 degrees one way or the other.
+    EXPECT_NEAR(std::fabs(Heading(v->GetCurrMoveSpeed())), 45, 1e-2f);
 }
