@@ -13,6 +13,11 @@
 #include "game/battle/bullets/ThunderBullet.h"
 #include "game/battle/role/Player.h"
 #include "game/battle/role/Wingman.h"
+#include "game/battle/weapons/DefenseWeapon.h"
+#include "game/battle/weapons/FireBallWeapon.h"
+#include "game/battle/weapons/FollowRocketWeapon.h"
+#include "game/battle/weapons/GreenBallWeapon.h"
+#include "game/battle/weapons/ThunderWeapon.h"
 #include "game/battle/weapons/Weapon.h"
 #include "game/battle/widgets/AnimatorWidget.h"
 #include "game/battle/widgets/EffectBehaviour.h"
@@ -28,6 +33,11 @@ void RegisterRoleComponents() {
     ComponentRegistry::Register<Player>("Player");
     ComponentRegistry::Register<Wingman>("Wingman");
     ComponentRegistry::Register<Weapon>("Weapon");
+    ComponentRegistry::Register<GreenBallWeapon>("GreenBallWeapon");
+    ComponentRegistry::Register<FireBallWeapon>("FireBallWeapon");
+    ComponentRegistry::Register<DefenseWeapon>("DefenseWeapon");
+    ComponentRegistry::Register<FollowRocketWeapon>("FollowRocketWeapon");
+    ComponentRegistry::Register<ThunderWeapon>("ThunderWeapon");
     ComponentRegistry::Register<SmallBullet>("SmallBullet");
     ComponentRegistry::Register<FireBallBullet>("FireBallBullet");
     ComponentRegistry::Register<LaserBullet>("LaserBullet");
