@@ -261,10 +261,10 @@ bool LayoutText(std::string_view text, const TextStyle& style, float wrapWidth, 
     float breakW = 0;
     size_t i = 0;
     auto push = [&](size_t begin, size_t end, float w) {
-        // Trailing spaces do not count towards the width.
-        while (end > begin && s[end - 1] == ' ') {
+        // Trailing spaces do not count towards the width, nor does the carriage return of a "\r\n".
+        while (end > begin && (s[end - 1] == ' ' || s[end - 1] == '\r')) {
             --end;
-            w -= m.Advance(' ');
+            if (s[end] == ' ') w -= m.Advance(' ');
         }
         out.lines.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end), std::max(0.0f, w) * inv});
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -193,4 +194,63 @@ TEST(TextLayout, MeasuringAgainAllocatesNothing) {
     Vec2 b = MeasureText("<color=#FFDB00>Complete!</color>", style, 300);
     EXPECT_EQ(counter.Allocations(), 0u);
     EXPECT_GT(a.y, b.y);  // wrapped onto more lines
+}
+
+// Random texts of tags, broken UTF-8, line breaks and long words: parsing, layout and rasters hold up.
+TEST(TextLayout, MangledTextsLayOutWithinTheirBounds) {
+    const std::string pieces[] = {"a", "word ", "averyveryverylongwordwithoutanyspace", " ", "  ", "\n", "\r\n", "\t",
+                                  "<color=#FF0000>", "</color>", "<color=#12>", "<color=#00FF0080>", "<", ">",
+                                  "通过关卡", "가나", "\xC3", "\xE2\x82", "\xF0\x9F\x98\x80", "\xFF", std::string(1, '\0')};
+    const float widths[] = {0, 1, 20, 100, 300};
+    std::mt19937 rng(99);
+    TextLayout layout;
+    TextBlock block;
+    for (int iter = 0; iter < 300; ++iter) {
+        std::string text;
+        for (int n = static_cast<int>(rng() % 12); n > 0; --n) text += pieces[rng() % std::size(pieces)];
+        const float width = widths[rng() % std::size(widths)];
+        TextStyle style{.fontSize = 30, .richText = rng() % 4 != 0};
+        ASSERT_TRUE(LayoutText(text, style, width, layout)) << text;
+        ASSERT_FALSE(layout.lines.empty()) << text;
+        EXPECT_LE(layout.plain.size(), text.size());
+        std::uint32_t prev = 0;
+        for (const TextLine& l : layout.lines) {
+            ASSERT_LE(l.begin, l.end) << text;
+            ASSERT_LE(l.end, layout.plain.size()) << text;
+            EXPECT_GE(l.begin, prev) << text;
+            prev = l.end;
+            EXPECT_GE(l.width, 0) << text;
+            // A line wider than the wrap width can only be one glyph that does not fit on its own.
+            if (width > 0 && l.width > width + 0.5f) {
+                std::string_view line(layout.plain.data() + l.begin, l.end - l.begin);
+                size_t glyphs = 0;
+                for (unsigned char ch : line) glyphs += (ch & 0xC0) != 0x80 && ch != '\r';
+                EXPECT_LE(glyphs, 1u) << text;
+            }
+        }
+        for (const ColorRun& r : layout.runs) {
+            EXPECT_LT(r.begin, r.end) << text;
+            EXPECT_LE(r.end, layout.plain.size()) << text;
+        }
+        block.Set(text, style, width);
+        block.texture();
+    }
+}
+
+// Texts written with "\r\n" line ends lay out exactly like those with "\n".
+TEST(TextLayout, CarriageReturnsOfLineEndsTakeNoRoom) {
+    const char* cases[][2] = {{"NO\r\nITEMS", "NO\nITEMS"}, {"Go \r\non", "Go \non"}, {"end\r\n", "end\n"}};
+    TextStyle style{.fontSize = 40, .hAlign = HAlign::Center};
+    for (const auto& c : cases) {
+        TextLayout crlf, lf;
+        ASSERT_TRUE(LayoutText(c[0], style, 0, crlf));
+        ASSERT_TRUE(LayoutText(c[1], style, 0, lf));
+        ASSERT_EQ(crlf.lines.size(), lf.lines.size()) << c[1];
+        for (size_t i = 0; i < lf.lines.size(); ++i) {
+            const TextLine& a = crlf.lines[i];
+            const TextLine& b = lf.lines[i];
+            EXPECT_EQ(crlf.plain.substr(a.begin, a.end - a.begin), lf.plain.substr(b.begin, b.end - b.begin)) << c[1];
+            EXPECT_FLOAT_EQ(a.width, b.width) << c[1];
+        }
+    }
 }
