@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <random>
+
 #include "UiTestUtil.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -194,4 +196,33 @@ TEST_F(UiTest, HorizontalScrollNormalizedPosition) {
     content.SetSizeDelta({100, 0});
     scroll->SetHorizontalNormalizedPosition(1);
     EXPECT_NEAR(content.anchoredPosition().x, 0, 1e-2f);
+}
+
+// Mangled scripts: a parse either fails naming a line or yields every step, sorted by frame.
+TEST(InputTest, MangledScriptsParseOrNameTheLine) {
+    const std::string pieces[] = {"{\"frame\": 3, \"event\": \"down\", \"x\": 1, \"y\": 2}", "{\"frame\": 1, \"type\": \"up\", \"x\": 5.5, \"y\": -2}",
+                                  "\n", "\r\n", "# note", "  ", "{", "}", "\"frame\"", ": 1e400", ": 18446744073709551615",
+                                  ", \"x\": null", "[]", "\xFF", "{\"frame\": 0, \"event\": \"move\", \"x\": 1e38, \"y\": 0}"};
+    std::mt19937 rng(5);
+    for (int iter = 0; iter < 500; ++iter) {
+        std::string text;
+        for (int n = static_cast<int>(rng() % 8); n > 0; --n) text += pieces[rng() % std::size(pieces)];
+        ScriptedInput script;
+        std::string error;
+        bool ok = false;
+        ASSERT_NO_THROW(ok = script.Parse(text, error)) << text;
+        if (!ok) {
+            EXPECT_EQ(error.rfind("input line ", 0), 0u) << error;
+            continue;
+        }
+        const auto& steps = script.steps();
+        for (size_t i = 1; i < steps.size(); ++i) EXPECT_LE(steps[i - 1].frame, steps[i].frame) << text;
+        Input::Reset();
+        for (std::int64_t f = 0; f < 5; ++f) {
+            Input::BeginFrame();
+            script.Feed(f);
+        }
+        EXPECT_TRUE(script.Done()) << text;
+    }
+    Input::Reset();
 }
