@@ -8,7 +8,8 @@
 //
 // A component's fields are the other keys of its object, read by its Deserialize. A child node with
 // "template" instantiates that file in its place (its own keys override name, active and transform).
-// Templates are parsed and checked once per path and cached.
+// Templates are parsed and checked once per path and cached. A reference to a template that is already
+// being built further up (a cycle) is logged and left out.
 #include <functional>
 #include <memory>
 #include <string>
