@@ -3,6 +3,8 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/role/Player.h"
+#include "game/battle/role/Wingman.h"
+#include "game/battle/weapons/SmallBulletSuperShooter.h"
 #include "game/battle/weapons/Weapon.h"
 #include "game/data/GameUtils.h"
 #include "game/battle/weapons/SmallBulletShooter.h"
@@ -400,6 +402,53 @@ TEST_F(FingerTest, HurtClearsTheWeaponFlagAndFlashesRenderer4) {
     EXPECT_LT(p->renderers()[4]->color.g, 1.0f);
     Frames(3 * 60);
     EXPECT_EQ(p->renderers()[4]->color, engine::Color::White());
+}
+
+}  // namespace
+
+namespace {
+
+class WingmanTest : public MainGunTest {};
+
+struct SettleCase {
+    engine::Vec2 ship, wingman;
+};
+
+TEST_F(WingmanTest, SettlesTwoUnitsBeyondTheShipAndFiresItsPattern) {
+    Player* p = Spawn(0);
+    for (const SettleCase& c : {SettleCase{{0, -8}, {0, -10}}, SettleCase{{3, -4}, {4.2f, -5.6f}}}) {
+        p->transform().SetLocalPosition({c.ship, 0});
+        Wingman* w = RoleManager::Instance().WingmanSpawn();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isCheckingIn());
+        EXPECT_EQ(w->shootingRoutines(), 1);
+        Frames(60 * 20);
+        EXPECT_FALSE(w->isCheckingIn());
+        EXPECT_NEAR(w->transform().localPosition().x, c.wingman.x, 0.01f);
+        EXPECT_NEAR(w->transform().localPosition().y, c.wingman.y, 0.01f);
+        RoleManager::Instance().WingmanOut();
+        Frames(60);
+        EXPECT_FALSE(w->gameObject().activeSelf());
+    }
+}
+
+TEST_F(WingmanTest, FastFireRebuildsShipAndWingmanPatternsWithOneRoutineEach) {
+    Player* p = Spawn(0);
+    Press({0, -2.5f});
+    Wingman* w = RoleManager::Instance().WingmanSpawn();
+    ASSERT_NE(w, nullptr);
+    GameData::Bullettimes = 2;
+    RoleManager::Instance().ChangeLeaderShooter(ShooterType::Super, true, true);
+    EXPECT_NE(dynamic_cast<SmallBulletSuperShooter*>(p->shooter()), nullptr);
+    EXPECT_NE(dynamic_cast<SmallBulletSuperShooter*>(w->shooter()), nullptr);
+    EXPECT_EQ(p->shootingRoutines(), 1);
+    EXPECT_EQ(w->shootingRoutines(), 1);
+    // Flown out, the wingman keeps what it had.
+    RoleManager::Instance().WingmanOut();
+    Frames(60);
+    Shooter* kept = w->shooter();
+    RoleManager::Instance().ChangeWingmanShooter(ShooterType::Change);
+    EXPECT_EQ(w->shooter(), kept);
 }
 
 }  // namespace
