@@ -109,7 +109,9 @@ struct Affine2 {
         return r;
     }
     static Affine2 TRS(Vec2 t, float rotDeg, Vec2 s) {
-        float r = rotDeg * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+        // Most objects never rotate; cos and sin of +-0 are exactly 1 and +-0, so skipping them is exact.
+        const float r = rotDeg * kDeg2Rad;
+        const float cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? r : std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
     }
 };

@@ -67,16 +67,6 @@ float Transform::rotation() const {
 
 void Transform::SetRotation(float degrees) { SetLocalRotation(_parent ? degrees - _parent->rotation() : degrees); }
 
-Vec3 Transform::lossyScale() const {
-    UpdateWorld();
-    return _worldScale;
-}
-
-const Affine2& Transform::worldMatrix() const {
-    UpdateWorld();
-    return _world;
-}
-
 Vec2 Transform::up() const { return Vec2{0, 1}.Rotated(rotation()); }
 Vec2 Transform::right() const { return Vec2{1, 0}.Rotated(rotation()); }
 
@@ -182,7 +172,5 @@ Transform* Transform::root() {
     while (t->_parent) t = t->_parent;
     return t;
 }
-
-unsigned Transform::version() const { return _version; }
 
 }  // namespace engine

@@ -31,8 +31,15 @@ public:
     void SetPosition(const Vec3& p);
     float rotation() const;  // degrees about z
     void SetRotation(float degrees);
-    Vec3 lossyScale() const;
-    const Affine2& worldMatrix() const;
+    // Inline: the collision pass reads these for thousands of objects a frame.
+    Vec3 lossyScale() const {
+        if (_dirty) UpdateWorld();
+        return _worldScale;
+    }
+    const Affine2& worldMatrix() const {
+        if (_dirty) UpdateWorld();
+        return _world;
+    }
     Vec2 TransformPoint(Vec2 local) const { return worldMatrix().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return worldMatrix().Inverse().Apply(world); }
     Vec2 TransformVector(Vec2 v) const { return worldMatrix().ApplyVector(v); }
@@ -58,7 +65,7 @@ public:
     Transform* root();
 
     /// Bumped on every change of this transform or an ancestor; lets caches notice movement.
-    unsigned version() const;
+    unsigned version() const { return _version; }
 
 private:
     friend class GameObject;

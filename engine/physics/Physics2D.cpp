@@ -164,26 +164,20 @@ void PhysicsWorld::MarkDirty(int slot) {
 
 // ---- the pass ----
 
-int PhysicsWorld::CellX(float x) const {
-    float f = (x - _gridBounds.min.x) * _invCell;
-    if (!(f >= 0)) return 0;
-    return f >= static_cast<float>(_cols) ? _cols - 1 : static_cast<int>(f);
+int PhysicsWorld::CellX(float x) const { return Cells().X(x); }
+
+int PhysicsWorld::CellY(float y) const { return Cells().Y(y); }
+
+void PhysicsWorld::ReadCollider(Proxy& p) {
+    p.dirty = false;
+    p.trigger = p.collider->isTrigger();
+    p.isStatic = p.collider->isStatic();
+    p.localOffset = p.collider->offset();
+    if (p.type == Collider2D::Type::Circle) p.localRadius = static_cast<const CircleCollider2D*>(p.collider)->radius();
 }
 
-int PhysicsWorld::CellY(float y) const {
-    float f = (y - _gridBounds.min.y) * _invCell;
-    if (!(f >= 0)) return 0;
-    return f >= static_cast<float>(_rows) ? _rows - 1 : static_cast<int>(f);
-}
-
-bool PhysicsWorld::UpdateShape(Proxy& p) {
-    if (p.dirty) {
-        p.dirty = false;
-        p.trigger = p.collider->isTrigger();
-        p.isStatic = p.collider->isStatic();
-        p.localOffset = p.collider->offset();
-        if (p.type == Collider2D::Type::Circle) p.localRadius = static_cast<const CircleCollider2D*>(p.collider)->radius();
-    }
+inline bool PhysicsWorld::UpdateShape(Proxy& p) {
+    if (p.dirty) ReadCollider(p);
     if (p.type == Collider2D::Type::Circle) {
         // The same arithmetic as Collider2D::GetWorldShape, without reading the collider.
         const Affine2& m = p.transform->worldMatrix();
@@ -227,7 +221,7 @@ void PhysicsWorld::Sync() {
             if (wasInStaticGrid || (p.isStatic && p.inGrid)) _staticDirty = true;
         }
         if (!p.inGrid) continue;
-        const GameObject& object = p.transform->gameObject();
+        const GameObject& object = *p.object;
         const int layer = object.layer() & 31;
         if (layer != p.layer) {
             p.layer = static_cast<std::int8_t>(layer);
@@ -249,25 +243,32 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Build(Layer& l, Vec2 margin) {
     // A counting sort of the layer's colliders by cell; each spreads `margin` beyond its box.
+    const CellMap cm = Cells();
+    const int cols = cm.cols;
     const size_t size = static_cast<size_t>(_cells) + 1;
     l.start.assign(size, 0);
     std::int32_t* start = l.start.data();
-    for (const Aabb& b : l.boxes) {
-        const int x0 = CellX(b.min.x - margin.x), x1 = CellX(b.max.x + margin.x), y1 = CellY(b.max.y + margin.y);
-        for (int y = CellY(b.min.y - margin.y); y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) ++start[y * _cols + x + 1];
+    const size_t n = l.boxes.size();
+    const Aabb* boxes = l.boxes.data();
+    for (size_t i = 0; i < n; ++i) {
+        const Aabb& b = boxes[i];
+        const int x0 = cm.X(b.min.x - margin.x), x1 = cm.X(b.max.x + margin.x), y1 = cm.Y(b.max.y + margin.y);
+        for (int y = cm.Y(b.min.y - margin.y); y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) ++start[y * cols + x + 1];
         }
     }
     for (size_t i = 1; i < size; ++i) start[i] += start[i - 1];
     _cursor.assign(l.start.begin(), l.start.end() - 1);
-    l.items.resize(static_cast<size_t>(l.start.back()));
+    // Grown, never shrunk: a union rebuilt for another layer must not re-initialise its items.
+    if (l.items.size() < static_cast<size_t>(l.start.back())) l.items.resize(static_cast<size_t>(l.start.back()));
     std::int32_t* cursor = _cursor.data();
     CellItem* items = l.items.data();
-    for (size_t i = 0; i < l.boxes.size(); ++i) {
-        const Aabb& b = l.boxes[i];
-        const int x0 = CellX(b.min.x - margin.x), x1 = CellX(b.max.x + margin.x), y1 = CellY(b.max.y + margin.y);
-        for (int y = CellY(b.min.y - margin.y); y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) items[cursor[y * _cols + x]++] = l.entries[i];
+    const CellItem* entries = l.entries.data();
+    for (size_t i = 0; i < n; ++i) {
+        const Aabb& b = boxes[i];
+        const int x0 = cm.X(b.min.x - margin.x), x1 = cm.X(b.max.x + margin.x), y1 = cm.Y(b.max.y + margin.y);
+        for (int y = cm.Y(b.min.y - margin.y); y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) items[cursor[y * cols + x]++] = entries[i];
         }
     }
     l.builtPass = _pass;
@@ -337,14 +338,17 @@ void PhysicsWorld::SelfPairs(const Layer& l) {
 void PhysicsWorld::CrossPairs(const Layer& probe, const Layer& grid) {
     // The grid's items spread by the probe layer's largest half extents, so each probe looks only in
     // the cell of its centre, and finds each pair once.
+    const CellMap cm = Cells();
     const std::int32_t* start = grid.start.data();
     const CellItem* items = grid.items.data();
+    const Aabb* boxes = probe.boxes.data();
+    const CellItem* entries = probe.entries.data();
     const size_t n = probe.boxes.size();
     for (size_t i = 0; i < n; ++i) {
-        const Aabb box = probe.boxes[i];
-        const int c = CellY((box.min.y + box.max.y) * 0.5f) * _cols + CellX((box.min.x + box.max.x) * 0.5f);
+        const Aabb box = boxes[i];
+        const int c = cm.Y((box.min.y + box.max.y) * 0.5f) * cm.cols + cm.X((box.min.x + box.max.x) * 0.5f);
         for (int k = start[c], end = start[c + 1]; k < end; ++k) {
-            if (box.Overlaps(items[k].box)) AddCandidate(probe.entries[i], items[k], -1);
+            if (box.Overlaps(items[k].box)) AddCandidate(entries[i], items[k], -1);
         }
     }
 }
@@ -390,35 +394,43 @@ void PhysicsWorld::FindPairs() {
 
 void PhysicsWorld::SortPairs() {
     const size_t n = _current.size();
-    if (n < 128) {
-        std::sort(_current.begin(), _current.end(), [](const PairRec& x, const PairRec& y) { return x.key < y.key; });
+    PairRec* const pairs = _current.data();
+    auto less = [](const PairRec& x, const PairRec& y) { return x.key < y.key; };
+    if (std::is_sorted(pairs, pairs + n, less)) return;
+    if (n < 64) {
+        std::sort(pairs, pairs + n, less);
         return;
     }
-    // An LSD radix sort on the two serials packed as tightly as the serials allow: a few linear passes.
-    const int bits = std::bit_width(_nextSerial);
-    const int passes = (2 * bits + 10) / 11;
+    // Keys are unique, so any sort gives the same order. One counting pass on the top bits of the lower
+    // serial, about two pairs a bucket, then each small bucket sorted on its own.
+    const int bucketBits = std::clamp(static_cast<int>(std::bit_width(n)) - 1, 6, 14);
+    const int shift = std::max(0, static_cast<int>(std::bit_width(_nextSerial)) - bucketBits);
+    const size_t buckets = size_t{1} << bucketBits;
+    _sortBuckets.assign(buckets + 1, 0u);
     _sortScratch.resize(n);
-    PairRec* src = _current.data();
-    PairRec* dst = _sortScratch.data();
-    std::uint32_t counts[2048];
-    for (int pass = 0; pass < passes; ++pass) {
-        const int shift = 11 * pass;
-        auto digit = [&](const PairRec& r) {
-            const std::uint64_t packed = ((r.key >> 32) << bits) | (r.key & 0xFFFFFFFFu);
-            return static_cast<size_t>((packed >> shift) & 2047u);
-        };
-        std::fill(std::begin(counts), std::end(counts), 0u);
-        for (size_t i = 0; i < n; ++i) ++counts[digit(src[i])];
-        std::uint32_t sum = 0;
-        for (std::uint32_t& c : counts) {
-            const std::uint32_t k = c;
-            c = sum;
-            sum += k;
+    std::uint32_t* count = _sortBuckets.data();
+    auto bucket = [shift](const PairRec& r) { return static_cast<size_t>((r.key >> 32) >> shift); };
+    for (size_t i = 0; i < n; ++i) ++count[bucket(pairs[i]) + 1];
+    for (size_t b = 1; b <= buckets; ++b) count[b] += count[b - 1];
+    PairRec* const out = _sortScratch.data();
+    for (size_t i = 0; i < n; ++i) out[count[bucket(pairs[i])]++] = pairs[i];
+    // count[b] is now the end of bucket b.
+    size_t begin = 0;
+    for (size_t b = 0; b < buckets; ++b) {
+        const size_t end = count[b];
+        if (end - begin > 24) {
+            std::sort(out + begin, out + end, less);
+        } else {
+            for (size_t i = begin + 1; i < end; ++i) {
+                const PairRec r = out[i];
+                size_t j = i;
+                for (; j > begin && r.key < out[j - 1].key; --j) out[j] = out[j - 1];
+                out[j] = r;
+            }
         }
-        for (size_t i = 0; i < n; ++i) dst[counts[digit(src[i])]++] = src[i];
-        std::swap(src, dst);
+        begin = end;
     }
-    if (src != _current.data()) std::swap(_current, _sortScratch);
+    std::swap(_current, _sortScratch);
 }
 
 void PhysicsWorld::Merge() {
@@ -456,33 +468,44 @@ inline bool PhysicsWorld::EventValid(const PairRec& pair) const {
 void PhysicsWorld::Dispatch() {
     for (size_t e = 0; e < _events.size(); ++e) {
         const PendingEvent ev = _events[e];  // a callback may reset the world
-        bool valid = EventValid(ev.pair);  // re-checked after every callback
+        if (!EventValid(ev.pair)) continue;  // re-checked after every callback
+        Collider2D* const colliders[2] = {_proxies[static_cast<size_t>(ev.pair.proxyA)].collider,
+                                          _proxies[static_cast<size_t>(ev.pair.proxyB)].collider};
+        GameObject* const objects[2] = {_proxies[static_cast<size_t>(ev.pair.proxyA)].object,
+                                        _proxies[static_cast<size_t>(ev.pair.proxyB)].object};
+        bool valid = true;
         for (int side = 0; side < 2 && valid; ++side) {
-            const int self = side == 0 ? ev.pair.proxyA : ev.pair.proxyB;
-            const int other = side == 0 ? ev.pair.proxyB : ev.pair.proxyA;
-            Collider2D* selfCollider = _proxies[static_cast<size_t>(self)].collider;
-            Collider2D* otherCollider = _proxies[static_cast<size_t>(other)].collider;
-            GameObject& go = *_proxies[static_cast<size_t>(self)].object;
-            Collision2D collision;
+            Collider2D* const selfCollider = colliders[side];
+            Collider2D& otherCollider = *colliders[1 - side];
+            const GameObject& go = *objects[side];
+            const auto& components = go.components();
+            // By index: a callback may add components to the object.
             if (ev.type == kCollisionEnter) {
-                collision.collider = otherCollider;
+                Collision2D collision;
+                collision.collider = &otherCollider;
                 collision.otherCollider = selfCollider;
-                collision.gameObject = _proxies[static_cast<size_t>(other)].object;
+                collision.gameObject = objects[1 - side];
                 // The contact's normal runs from A to B; each side gets it pointing at itself.
                 const Vec2 n = side == 0 ? -ev.contact.normal : ev.contact.normal;
                 collision.contacts[0] = ContactPoint2D{ev.contact.point, n, -ev.contact.depth};
-            }
-            // By index: a callback may add components to the object.
-            for (size_t k = 0; k < go.components().size(); ++k) {
-                Component* c = go.components()[k].get();
-                if (c == selfCollider || c->IsDestroyed()) continue;
-                switch (ev.type) {
-                    case kTriggerEnter: c->OnTriggerEnter2D(*otherCollider); break;
-                    case kTriggerStay: c->OnTriggerStay2D(*otherCollider); break;
-                    default: c->OnCollisionEnter2D(collision); break;
+                for (size_t k = 0; k < components.size() && valid; ++k) {
+                    Component* c = components[k].get();
+                    if (c == selfCollider || c->IsDestroyed()) continue;
+                    c->OnCollisionEnter2D(collision);
+                    valid = EventValid(ev.pair);
                 }
-                valid = EventValid(ev.pair);
-                if (!valid) break;
+            } else {
+                const bool enter = ev.type == kTriggerEnter;
+                for (size_t k = 0; k < components.size() && valid; ++k) {
+                    Component* c = components[k].get();
+                    if (c == selfCollider || c->IsDestroyed()) continue;
+                    if (enter) {
+                        c->OnTriggerEnter2D(otherCollider);
+                    } else {
+                        c->OnTriggerStay2D(otherCollider);
+                    }
+                    valid = EventValid(ev.pair);
+                }
             }
         }
     }

@@ -109,9 +109,9 @@ private:
         std::int8_t layer = -1;
         Collider2D::Type type = Collider2D::Type::Circle;
         bool trigger = false, isStatic = false, dirty = true, hasShape = false, inGrid = false;
+        GameObject* object = nullptr;
         // The rest.
         Collider2D* collider = nullptr;  // null when the slot is free
-        GameObject* object = nullptr;
         std::int32_t polygon = -1;  // into _polygons, for boxes and polygons
         Aabb box{};                 // for boxes and polygons; a circle's comes from its shape
         std::uint32_t queryStamp = 0;
@@ -135,7 +135,7 @@ private:
         std::vector<Aabb> boxes;         // what the loops stream through
         std::vector<CellItem> entries;   // the rest, read on a candidate
         std::vector<std::int32_t> start;  // cells + 1 offsets into items
-        std::vector<CellItem> items;
+        std::vector<CellItem> items;      // only grows: its first start.back() are this build's
         std::uint32_t builtPass = 0;
         Vec2 maxHalf{};  // the largest half extents of its boxes, this pass
     };
@@ -154,6 +154,23 @@ private:
     void ApplySettings();
     void Sync();
     bool UpdateShape(Proxy& p);
+    void ReadCollider(Proxy& p);
+    // The grid's cell mapping by value, so loops that also write keep it in registers.
+    struct CellMap {
+        float minX, minY, inv;
+        int cols, rows;
+        int X(float x) const {
+            const float f = (x - minX) * inv;
+            if (!(f >= 0)) return 0;
+            return f >= static_cast<float>(cols) ? cols - 1 : static_cast<int>(f);
+        }
+        int Y(float y) const {
+            const float f = (y - minY) * inv;
+            if (!(f >= 0)) return 0;
+            return f >= static_cast<float>(rows) ? rows - 1 : static_cast<int>(f);
+        }
+    };
+    CellMap Cells() const { return {_gridBounds.min.x, _gridBounds.min.y, _invCell, _cols, _rows}; }
     void Build(Layer& layer, Vec2 margin = {});
     const Layer& Built(Layer& layer);
     void FindPairs();
@@ -197,6 +214,7 @@ private:
     bool _staticDirty = true;
     std::vector<std::int32_t> _cursor;
     std::vector<PairRec> _previous, _current, _sortScratch;
+    std::vector<std::uint32_t> _sortBuckets;
     std::vector<PendingEvent> _events;
     std::uint32_t _matrix[32];
 
