@@ -1,7 +1,9 @@
 #pragma once
-// Counts heap allocations made through the global operator new, for benchmarks that must not allocate.
+// Heap allocations so far, for benchmarks that must not allocate (counted by tests/common/AllocCounter.cpp).
 #include <cstdint>
 
+#include "common/AllocCounter.h"
+
 namespace bench {
-std::uint64_t AllocationCount();
-}
+inline std::uint64_t AllocationCount() { return testalloc::Count(); }
+}  // namespace bench

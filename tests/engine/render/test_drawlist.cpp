@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AllocHook.h"
+#include "common/AllocCounter.h"
 #include "Fixtures.h"
 #include "engine/core/Template.h"
 #include "engine/io/Log.h"

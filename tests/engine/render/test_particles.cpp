@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "AllocHook.h"
+#include "common/AllocCounter.h"
 #include "Fixtures.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/ParticleSystem.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "AllocHook.h"
+#include "common/AllocCounter.h"
 #include "Fixtures.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/Text.h"
