@@ -9,7 +9,10 @@
 #include "CoreTestUtil.h"
 #include "engine/io/Prefs.h"
 #include "game/core/CommandNotifications.h"
+#include "engine/core/GameObject.h"
 #include "game/core/GameFacade.h"
+#include "game/core/UIManager.h"
+#include "game/core/ViewNames.h"
 #include "game/core/UpgradeHooks.h"
 #include "game/core/UpgradeProxy.h"
 #include "game/data/ConfigManager.h"
@@ -392,4 +395,25 @@ TEST_F(UpgradeOnDisk, ABoughtLevelAndItsPriceSurviveARestart) {
     ASSERT_TRUE(game.Restart());
     EXPECT_EQ(GameData::FirePowerLevel, 1);
     EXPECT_FLOAT_EQ(GameData::CurCoin, 1000 - price);
+}
+
+// The default hooks find the main screen's collector by its child path.
+class UpgradeDefaults : public BootedGameTest {};
+
+TEST_F(UpgradeDefaults, TheCoinEffectPlaceIsTheCollectorButton) {
+    IUpgradeHooks::Install(nullptr);
+    EXPECT_FALSE(IUpgradeHooks::Get().OfflineCollectorPos().has_value());  // the interim main screen has none
+    BaseView* main = UIManager::Instance().GetView<BaseView>(ViewNames::MAIN_VIEW);
+    ASSERT_NE(main->Root(), nullptr);
+    engine::Transform* parent = &main->Root()->transform();
+    for (const char* name : {"TranOffline", "ImgOffline", "BtnGet"}) parent = &engine::GameObject::Create(name, parent)->transform();
+    parent->SetPosition({2.5f, -6, 0});
+    engine::Vec3 at = parent->position();
+    ASSERT_NE(at.x, 0.0f);
+    GameData::CurCoin = 1e6f;
+    GameFacade::Instance().SendNotification(CN::COIN_PORPERTY_UPGRADE, 0);
+    auto* up = GameFacade::Instance().RetrieveProxy<UpgradeProxy>(UpgradeProxy::NAME);
+    EXPECT_FLOAT_EQ(up->upgradeCoinEffPos.x, at.x);
+    EXPECT_FLOAT_EQ(up->upgradeCoinEffPos.y, at.y);
+    EXPECT_EQ(GameData::CoinCountLevel, 1);
 }
