@@ -11,6 +11,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/io/Resources.h"
 #include "game/core/GameHarness.h"
 #include "game/core/UIManager.h"
 #include "game/core/ViewNames.h"
@@ -149,4 +150,61 @@ TEST_F(GameStart, TheBinaryWritesItsTraceOnAnEmptyDataFolder) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(GameStart, ACorruptStoreIsMovedAsideAndTheGameStartsFresh) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("cellburst-e2e-corrupt-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream junk(dir / "prefs.sqlite", std::ios::binary);
+        junk << "this is not a database, just bytes a crash might leave behind";
+    }
+    GameHarness::Options options;
+    options.dataDir = dir.string();
+    {
+        engine::LogCapture log;
+        GameHarness game(options);
+        ASSERT_TRUE(game.Boot());
+        game.Step(2);
+        EXPECT_GE(game.IndexOf("MAIN_INIT"), 0);
+        EXPECT_EQ(GameData::CurCoin, 0.0f);
+        EXPECT_EQ(GameData::CurLevel, 0);
+        EXPECT_TRUE(log.Contains("corrupt")) << log.Text();
+        GameData::SetCurCoin(5);
+        EXPECT_EQ(game.SavedKeys().count("CurCoin"), 1u);
+    }
+    int asides = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        if (e.path().filename().string().find("prefs.sqlite.corrupt-") == 0) ++asides;
+    }
+    EXPECT_EQ(asides, 1) << "the damaged file is kept beside the fresh store";
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(GameStart, ABadBalanceTableIsNamedAndTheGameStillStarts) {
+    std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                 ("cellburst-e2e-tables-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "GameJson");
+    {
+        std::ofstream bad(root / "GameJson" / "Level.json");
+        bad << "[{\"Id\": 1, ";  // cut off mid-row
+    }
+    const auto saved = engine::Resources::Roots();
+    auto roots = saved;
+    roots.insert(roots.begin(), root);
+    engine::Resources::SetRoots(roots);
+    {
+        engine::LogCapture log;
+        GameHarness game;
+        ASSERT_TRUE(game.Boot());
+        game.Step(2);
+        EXPECT_GE(game.IndexOf("MAIN_INIT"), 0) << "start-up never stops early";
+        EXPECT_TRUE(log.Contains("Level")) << log.Text();
+        EXPECT_TRUE(log.Contains("malformed JSON")) << log.Text();
+    }
+    engine::Resources::SetRoots(saved);
+    std::filesystem::remove_all(root);
 }
