@@ -17,6 +17,7 @@
 #include "game/battle/weapons/FireBallWeapon.h"
 #include "game/battle/weapons/FollowRocketWeapon.h"
 #include "game/battle/weapons/GreenBallWeapon.h"
+#include "game/battle/weapons/LaserWeapon.h"
 #include "game/battle/weapons/ThunderWeapon.h"
 #include "game/battle/weapons/Weapon.h"
 #include "game/battle/widgets/AnimatorWidget.h"
@@ -38,6 +39,7 @@ void RegisterRoleComponents() {
     ComponentRegistry::Register<DefenseWeapon>("DefenseWeapon");
     ComponentRegistry::Register<FollowRocketWeapon>("FollowRocketWeapon");
     ComponentRegistry::Register<ThunderWeapon>("ThunderWeapon");
+    ComponentRegistry::Register<LaserWeapon>("LaserWeapon");
     ComponentRegistry::Register<SmallBullet>("SmallBullet");
     ComponentRegistry::Register<FireBallBullet>("FireBallBullet");
     ComponentRegistry::Register<LaserBullet>("LaserBullet");
