@@ -140,11 +140,14 @@ struct GridPass {
             c->SetIsTrigger(true);
         }
     }
-    void Pass(const Field& f) {
+    void Move(const Field& f) {
         for (size_t i = 0; i < bullets.size(); ++i)
             bullets[i]->transform().SetLocalPosition({f.bullets[i].x, f.bullets[i].y, 0});
         for (size_t i = 0; i < viruses.size(); ++i)
             viruses[i]->transform().SetLocalPosition({f.viruses[i].x, f.viruses[i].y, 0});
+    }
+    void Pass(const Field& f) {
+        Move(f);
         Physics2D::Step();
     }
 };
@@ -452,6 +455,17 @@ void BM_GridPass(benchmark::State& state) {
     state.counters["colliders"] = Physics2D::world().stats().colliders;
 }
 
+// What every pass above also pays before detecting anything: advancing the scene and writing the
+// transforms. Subtract it to compare the detectors alone.
+void BM_MoveOnly(benchmark::State& state) {
+    Field field(static_cast<int>(state.range(0)), 2);
+    GridPass grid(field);
+    for (auto _ : state) {
+        field.Advance();
+        grid.Move(field);
+    }
+}
+
 void BM_BruteForcePass(benchmark::State& state) {
     Physics2D::Reset();
     Physics2D::IgnoreLayerCollision(kBulletLayer, kBulletLayer);
@@ -490,6 +504,7 @@ void BM_Box2DPass(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_GridPass)->ArgNames({"bullets", "parked"})->Args({1100, 0})->Args({2200, 0})->Args({4400, 0})->Args({2200, 4000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveOnly)->ArgName("bullets")->Arg(2200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BruteForcePass)->ArgName("bullets")->Arg(2200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Box2DPass)->ArgName("bullets")->Arg(2200)->Unit(benchmark::kMicrosecond);
 

@@ -208,36 +208,40 @@ void PhysicsWorld::Sync() {
         l.entries.clear();
     }
     const std::uint32_t staticBefore = _staticLayers;
-    _dynamicLayers = _staticLayers = 0;
+    // Locals, not members: the loop's stores would otherwise force them to be re-read every time.
+    std::uint32_t dynamicLayers = 0, staticLayers = 0;
+    bool staticDirty = false;
+    const Aabb grid = _gridBounds;
+    Proxy* const proxies = _proxies.data();
     for (const std::int32_t slot : _live) {
-        Proxy& p = _proxies[static_cast<size_t>(slot)];
+        Proxy& p = proxies[static_cast<size_t>(slot)];
         const unsigned version = p.transform->version();
         if (p.dirty || version != p.tfVersion) {
             const bool wasInStaticGrid = p.isStatic && p.inGrid;
             p.tfVersion = version;
             p.hasShape = UpdateShape(p);
-            const Aabb box = p.Box();
-            p.inGrid = p.hasShape && box.Overlaps(_gridBounds);
-            if (wasInStaticGrid || (p.isStatic && p.inGrid)) _staticDirty = true;
+            p.inGrid = p.hasShape && p.Box().Overlaps(grid);
+            staticDirty |= wasInStaticGrid || (p.isStatic && p.inGrid);
         }
         if (!p.inGrid) continue;
-        const GameObject& object = *p.object;
-        const int layer = object.layer() & 31;
+        const int layer = p.object->layer() & 31;
         if (layer != p.layer) {
             p.layer = static_cast<std::int8_t>(layer);
-            if (p.isStatic) _staticDirty = true;
+            staticDirty |= p.isStatic;
         }
-        std::uint32_t flags = 0;
-        if (p.type == Collider2D::Type::Circle) flags |= kCircle;
-        if (p.trigger) flags |= kTriggerFlag;
-        const Aabb box = p.Box();
+        const bool circle = p.type == Collider2D::Type::Circle;
+        const std::uint32_t flags = (circle ? kCircle : 0u) | (p.trigger ? kTriggerFlag : 0u);
+        const Aabb box = circle ? BoundsOf(p.circle) : p.box;
         Layer& into = p.isStatic ? _static[layer] : _dynamic[layer];
         into.boxes.push_back(box);
         into.maxHalf.x = std::max(into.maxHalf.x, (box.max.x - box.min.x) * 0.5f);
         into.maxHalf.y = std::max(into.maxHalf.y, (box.max.y - box.min.y) * 0.5f);
-        into.entries.push_back(CellItem{box, p.circle.center, p.circle.radius, slot, p.serial, p.epoch, &object, flags});
-        (p.isStatic ? _staticLayers : _dynamicLayers) |= 1u << layer;
+        into.entries.push_back(CellItem{box, p.circle.center, p.circle.radius, slot, p.serial, p.epoch, p.object, flags});
+        (p.isStatic ? staticLayers : dynamicLayers) |= 1u << layer;
     }
+    _dynamicLayers = dynamicLayers;
+    _staticLayers = staticLayers;
+    if (staticDirty) _staticDirty = true;
     if (_staticLayers != staticBefore) _staticDirty = true;
 }
 
@@ -301,7 +305,7 @@ bool PhysicsWorld::CollideProxies(const Proxy& a, const Proxy& b, Contact2D& out
     return Collide(_polygons[static_cast<size_t>(a.polygon)], _polygons[static_cast<size_t>(b.polygon)], out);
 }
 
-inline void PhysicsWorld::AddCandidate(const CellItem& a, const CellItem& b, int cell) {
+[[gnu::always_inline]] inline void PhysicsWorld::AddCandidate(const CellItem& a, const CellItem& b, int cell) {
     if (cell >= 0) {
         // A pair sharing several cells is handled in the one holding the corner of their overlap.
         const float ix = std::max(a.box.min.x, b.box.min.x), iy = std::max(a.box.min.y, b.box.min.y);

@@ -405,6 +405,33 @@ TEST_F(PhysicsTest, DispatchFollowsCreationOrderNotPlace) {
     EXPECT_EQ(Pass(), (Lines{"a<c:stay", "c<a:stay", "b<d:stay", "d<b:stay"}));
 }
 
+TEST_F(PhysicsTest, BusyScenesDispatchInPairOrder) {
+    // Hundreds of pairs, found by the probe layer in grid order, still come out by (lower id, higher id).
+    Physics2D::IgnoreLayerCollision(1, 1);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(-4, 4);
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 400; ++i) {
+        const bool big = i % 8 == 0;
+        objects.push_back(Circle(std::to_string(i), {pos(rng), pos(rng)}, big ? 0.8f : 0.15f, true, big ? 0 : 1));
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        const Lines lines = Pass();
+        ASSERT_GT(lines.size(), 400u) << frame;
+        ASSERT_EQ(lines.size() % 2, 0u);
+        std::pair<int, int> last{-1, -1};
+        for (size_t i = 0; i < lines.size(); i += 2) {
+            const std::string& l = lines[i];
+            const int self = std::stoi(l.substr(0, l.find('<')));
+            const int other = std::stoi(l.substr(l.find('<') + 1));
+            ASSERT_LT(self, other) << l;  // the earlier collider's side first
+            ASSERT_LT(last, std::make_pair(self, other)) << frame << ": " << l;
+            last = {self, other};
+        }
+        for (GameObject* go : objects) Move(go, {pos(rng), pos(rng)});
+    }
+}
+
 TEST_F(PhysicsTest, GridMatchesAllPairsOnRandomScenes) {
     // Small cells and big shapes: pairs spanning many cells must still be reported once. Three layers,
     // two of them ignoring themselves (so one looks itself up in the other's grid), a few static
