@@ -1,5 +1,6 @@
 // Installation of the core's hooks and shims, and the default manager calls.
 #include "engine/io/Log.h"
+#include "engine/render/Text.h"
 #include "game/core/BattleHooks.h"
 #include "game/core/ManagerHooks.h"
 #include "game/core/ServiceShims.h"
@@ -44,6 +45,8 @@ void IManagerHooks::LanguageInit(const std::string& code) {
     if (!code.empty() && !LanguageManager::SetLanguageOverride(code))
         engine::Log::Error("unknown language code " + code + ", using the system language");
     LanguageManager::Instance().Init();
+    // Chinese, Traditional and Korean columns draw with the CJK font.
+    engine::Fonts::SetLanguage(LanguageManager::Instance().CurrentColumn());
 }
 
 std::string IManagerHooks::GetText(int id) { return LanguageManager::Instance().GetLanguage()->GetTxt(id); }
