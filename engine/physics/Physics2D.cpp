@@ -341,20 +341,53 @@ void PhysicsWorld::SelfPairs(const Layer& l) {
 
 void PhysicsWorld::CrossPairs(const Layer& probe, const Layer& grid) {
     // The grid's items spread by the probe layer's largest half extents, so each probe looks only in
-    // the cell of its centre, and finds each pair once.
+    // the cell of its centre, and finds each pair once. The test outcomes are as random as the scene,
+    // so both loops run without branches on them: the box tests keep overlapping candidates, the exact
+    // tests keep overlapping pairs.
     const CellMap cm = Cells();
     const std::int32_t* start = grid.start.data();
     const CellItem* items = grid.items.data();
     const Aabb* boxes = probe.boxes.data();
     const CellItem* entries = probe.entries.data();
     const size_t n = probe.boxes.size();
+    size_t nc = 0;
     for (size_t i = 0; i < n; ++i) {
         const Aabb box = boxes[i];
         const int c = cm.Y((box.min.y + box.max.y) * 0.5f) * cm.cols + cm.X((box.min.x + box.max.x) * 0.5f);
-        for (int k = start[c], end = start[c + 1]; k < end; ++k) {
-            if (box.Overlaps(items[k].box)) AddCandidate(entries[i], items[k], -1);
+        const int k0 = start[c], k1 = start[c + 1];
+        if (_candidates.size() < nc + static_cast<size_t>(k1 - k0)) _candidates.resize(2 * (nc + static_cast<size_t>(k1 - k0)));
+        Candidate* out = _candidates.data();
+        for (int k = k0; k < k1; ++k) {
+            const Aabb& t = items[k].box;
+            out[nc] = Candidate{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)};
+            nc += static_cast<size_t>((box.min.x < t.max.x) & (t.min.x < box.max.x) & (box.min.y < t.max.y) &
+                                      (t.min.y < box.max.y));
         }
     }
+    _stats.candidates += static_cast<int>(nc);
+    if (_found.size() < nc) _found.resize(nc);
+    PairRec* found = _found.data();
+    const Candidate* cand = _candidates.data();
+    size_t m = 0;
+    for (size_t j = 0; j < nc; ++j) {
+        const CellItem& a = entries[cand[j].probe];
+        const CellItem& b = items[cand[j].item];
+        bool hit;
+        if (a.flags & b.flags & kCircle) {
+            const float r = a.radius + b.radius;
+            hit = ((b.center - a.center).SqrLength() < r * r) & (a.object != b.object);
+        } else {
+            hit = a.object != b.object &&
+                  OverlapProxies(_proxies[static_cast<size_t>(a.proxy)], _proxies[static_cast<size_t>(b.proxy)]);
+        }
+        const bool aFirst = a.serial < b.serial;
+        const CellItem& lo = aFirst ? a : b;
+        const CellItem& hi = aFirst ? b : a;
+        found[m] = PairRec{(static_cast<std::uint64_t>(lo.serial) << 32) | hi.serial, lo.proxy, hi.proxy, lo.epoch, hi.epoch,
+                           ((a.flags | b.flags) & kTriggerFlag) ? kTrigger : kCollision};
+        m += hit;
+    }
+    _current.insert(_current.end(), found, found + m);
 }
 
 void PhysicsWorld::FindPairs() {

@@ -215,6 +215,11 @@ private:
     std::vector<std::int32_t> _cursor;
     std::vector<PairRec> _previous, _current, _sortScratch;
     std::vector<std::uint32_t> _sortBuckets;
+    struct Candidate {
+        std::uint32_t probe, item;
+    };
+    std::vector<Candidate> _candidates;  // grow-only scratch of the cross lookups
+    std::vector<PairRec> _found;         // likewise
     std::vector<PendingEvent> _events;
     std::uint32_t _matrix[32];
 
