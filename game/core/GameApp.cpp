@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
 #include "game/core/AudioManager.h"
+#include "game/battle/BattleConnections.h"
 #include "game/core/CoreConnections.h"
 #include "game/core/GameFacade.h"
 #include "game/core/GameFlowCommand.h"
@@ -88,6 +89,7 @@ bool GameApp::Boot(engine::Application& app, const GameOptions& options) {
     GameSettings::ApplyToGameData();
     EconomyManagers::Install();
     CoreConnections::Install();
+    BattleConnections::Install();
 
     // The start scene: camera, main canvas, then the manager that builds everything else.
     engine::GameObject::Create("MainCamera");
@@ -126,6 +128,7 @@ void GameApp::ResetProcessState() {
     GameData::ResetToDefaults();
     EconomyManagers::ResetAll();
     CoreConnections::Clear();
+    BattleConnections::Clear();
     LanguageManager::ClearLanguageOverride();
     ConfigManager::Instance().Clear();
     GameFlowData::Reset();
