@@ -264,15 +264,23 @@ void PhysicsWorld::Build(Layer& l, Vec2 margin) {
     for (size_t i = 1; i < size; ++i) start[i] += start[i - 1];
     _cursor.assign(l.start.begin(), l.start.end() - 1);
     // Grown, never shrunk: a union rebuilt for another layer must not re-initialise its items.
-    if (l.items.size() < static_cast<size_t>(l.start.back())) l.items.resize(static_cast<size_t>(l.start.back()));
+    if (l.items.size() < static_cast<size_t>(l.start.back())) {
+        l.items.resize(static_cast<size_t>(l.start.back()));
+        l.itemBoxes.resize(static_cast<size_t>(l.start.back()));
+    }
     std::int32_t* cursor = _cursor.data();
     CellItem* items = l.items.data();
+    Aabb* itemBoxes = l.itemBoxes.data();
     const CellItem* entries = l.entries.data();
     for (size_t i = 0; i < n; ++i) {
         const Aabb& b = boxes[i];
         const int x0 = cm.X(b.min.x - margin.x), x1 = cm.X(b.max.x + margin.x), y1 = cm.Y(b.max.y + margin.y);
         for (int y = cm.Y(b.min.y - margin.y); y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) items[cursor[y * cols + x]++] = entries[i];
+            for (int x = x0; x <= x1; ++x) {
+                const std::int32_t at = cursor[y * cols + x]++;
+                items[at] = entries[i];
+                itemBoxes[at] = b;
+            }
         }
     }
     l.builtPass = _pass;
@@ -347,6 +355,7 @@ void PhysicsWorld::CrossPairs(const Layer& probe, const Layer& grid) {
     const CellMap cm = Cells();
     const std::int32_t* start = grid.start.data();
     const CellItem* items = grid.items.data();
+    const Aabb* itemBoxes = grid.itemBoxes.data();
     const Aabb* boxes = probe.boxes.data();
     const CellItem* entries = probe.entries.data();
     const size_t n = probe.boxes.size();
@@ -358,7 +367,7 @@ void PhysicsWorld::CrossPairs(const Layer& probe, const Layer& grid) {
         if (_candidates.size() < nc + static_cast<size_t>(k1 - k0)) _candidates.resize(2 * (nc + static_cast<size_t>(k1 - k0)));
         Candidate* out = _candidates.data();
         for (int k = k0; k < k1; ++k) {
-            const Aabb& t = items[k].box;
+            const Aabb& t = itemBoxes[k];
             out[nc] = Candidate{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)};
             nc += static_cast<size_t>((box.min.x < t.max.x) & (t.min.x < box.max.x) & (box.min.y < t.max.y) &
                                       (t.min.y < box.max.y));

@@ -136,6 +136,7 @@ private:
         std::vector<CellItem> entries;   // the rest, read on a candidate
         std::vector<std::int32_t> start;  // cells + 1 offsets into items
         std::vector<CellItem> items;      // only grows: its first start.back() are this build's
+        std::vector<Aabb> itemBoxes;      // the items' boxes alone, small enough to stay in cache
         std::uint32_t builtPass = 0;
         Vec2 maxHalf{};  // the largest half extents of its boxes, this pass
     };
