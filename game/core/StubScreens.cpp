@@ -32,10 +32,6 @@ void StubMediator::HandleNotification(const engine::Notification& n) {
                       " (screen not built yet)");
 }
 
-std::shared_ptr<engine::Mediator> BackgroundView::MakeMediator() { return std::make_shared<BackgroundMediator>(this); }
-
-std::shared_ptr<engine::Mediator> OldBackgroundView::MakeMediator() { return std::make_shared<OldBackgroundMediator>(this); }
-
 std::shared_ptr<engine::Mediator> MainView::MakeMediator() { return std::make_shared<MainMediator>(this); }
 
 std::shared_ptr<engine::Mediator> BattleView::MakeMediator() { return std::make_shared<BattleMediator>(this); }
@@ -67,8 +63,6 @@ std::shared_ptr<engine::Mediator> TestView::MakeMediator() { return std::make_sh
 std::shared_ptr<engine::Mediator> DialogueView::MakeMediator() { return std::make_shared<DialogueMediator>(this); }
 
 std::shared_ptr<engine::Mediator> StoryView::MakeMediator() { return std::make_shared<StoryMediator>(this); }
-
-std::shared_ptr<engine::Mediator> TipView::MakeMediator() { return std::make_shared<TipMediator>(this); }
 
 void MainView::Bind(engine::UiBinder& binder) {
     // The start area: a press starts the current level (the real main screen adds its guards).

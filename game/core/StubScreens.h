@@ -9,6 +9,9 @@
 #include "engine/mvc/Mediator.h"
 #include "engine/ui/UiScreen.h"
 #include "game/core/BaseView.h"
+#include "game/screens/background/BackgroundView.h"
+#include "game/screens/background/OldBackgroundView.h"
+#include "game/screens/tip/TipView.h"
 
 /// A view whose screen logic is still to come.
 class StubView : public BaseView {
@@ -47,34 +50,6 @@ public:
 
 private:
     std::vector<std::string> _interests;
-};
-
-class BackgroundView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/BackgroundView/ui_backgroundview";
-    BackgroundView() : StubView(PATH, 1, "BACKGROUND", {"ImgBg"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class BackgroundMediator : public StubMediator {
-public:
-    explicit BackgroundMediator(BaseView* view) : StubMediator("BACKGROUND", view, {"BG_INIT", "BG_CHANGE", "BG_CHANGE_TEST", "BG_ZOOM", "BG_MOVE"}) {}
-};
-
-class OldBackgroundView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/BackgroundView/ui_oldbackgroundview";
-    OldBackgroundView() : StubView(PATH, 1, "BACKGROUND", {"ImgBg"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class OldBackgroundMediator : public StubMediator {
-public:
-    explicit OldBackgroundMediator(BaseView* view) : StubMediator("BACKGROUND", view, {"BG_INIT", "BG_CHANGE", "BG_CHANGE_TEST", "BG_ZOOM", "BG_MOVE"}) {}
 };
 
 class MainView : public StubView {
@@ -303,18 +278,4 @@ protected:
 class StoryMediator : public StubMediator {
 public:
     explicit StoryMediator(BaseView* view) : StubMediator("STORY", view, {"STORY_VIEW_SHOW"}) {}
-};
-
-class TipView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/TipView/ui_tipview";
-    TipView() : StubView(PATH, 130, "TIP", {"ImgTip", "ImgTip/TxtTip"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class TipMediator : public StubMediator {
-public:
-    explicit TipMediator(BaseView* view) : StubMediator("TIP", view, {"TIP_ANIM"}) {}
 };
