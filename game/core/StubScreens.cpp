@@ -32,9 +32,9 @@ void StubMediator::HandleNotification(const engine::Notification& n) {
                       " (screen not built yet)");
 }
 
-std::shared_ptr<engine::Mediator> MainView::MakeMediator() { return std::make_shared<MainMediator>(this); }
-
 std::shared_ptr<engine::Mediator> BattleView::MakeMediator() { return std::make_shared<BattleMediator>(this); }
+
+std::shared_ptr<engine::Mediator> ResultView::MakeMediator() { return std::make_shared<ResultMediator>(this); }
 
 std::shared_ptr<engine::Mediator> PropertyView::MakeMediator() { return std::make_shared<PropertyMediator>(this); }
 
@@ -61,19 +61,6 @@ std::shared_ptr<engine::Mediator> TestView::MakeMediator() { return std::make_sh
 std::shared_ptr<engine::Mediator> DialogueView::MakeMediator() { return std::make_shared<DialogueMediator>(this); }
 
 std::shared_ptr<engine::Mediator> StoryView::MakeMediator() { return std::make_shared<StoryMediator>(this); }
-
-void MainView::Bind(engine::UiBinder& binder) {
-    // The start area: a press starts the current level (the real main screen adds its guards).
-    auto* start = binder.Get<engine::CustomEventHandler>("BtnStart");
-    start->ActionPointerDown = [](engine::PointerEventData& data) {
-        if (GameData::GameState != GameStateType::Main) return;
-        GameData::ClickStartPos = {data.worldPosition.x, data.worldPosition.y, 0};
-        GameFacade& facade = GameFacade::Instance();
-        facade.SendNotification(CommandNotifications::GAME_START);
-        facade.SendNotification(UINotifications::BG_ZOOM, true);
-        facade.SendNotification(UINotifications::BATTLE_START_GAME);
-    };
-}
 
 void DialogueMediator::HandleNotification(const engine::Notification& n) {
     StubMediator::HandleNotification(n);

@@ -9,7 +9,7 @@
 #include "engine/mvc/Mediator.h"
 #include "engine/ui/UiScreen.h"
 #include "game/core/BaseView.h"
-#include "game/screens/result/ResultView.h"
+#include "game/screens/main/MainView.h"
 #include "game/screens/background/BackgroundView.h"
 #include "game/screens/background/OldBackgroundView.h"
 #include "game/screens/tip/TipView.h"
@@ -53,22 +53,6 @@ private:
     std::vector<std::string> _interests;
 };
 
-class MainView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/MainView/ui_mainview";
-    MainView() : StubView(PATH, 1, "MAIN", {"TranCoin", "TranCoin/TxtCoin", "TranDiamond", "TranDiamond/TxtDiamond", "ShootText", "BtnStart", "BtnLevel", "TxtTitle"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-    void Bind(engine::UiBinder& binder) override;
-
-};
-
-class MainMediator : public StubMediator {
-public:
-    explicit MainMediator(BaseView* view) : StubMediator("MAIN", view, {"MAIN_INIT", "MAIN_HIDE", "MAIN_TIP_SET_ACTIVE", "MAIN_GET_OFFLINE", "MAIN_SET_CLICK_OFFLINE_STATE", "MAIN_TASK_TIP", "MAIN_PROPSHOP_TIP", "MAIN_START_GAME", "MAIN_EXTEND_INACTIVE", "SET_COIN", "SET_DIAMOND", "BATTLE_VIEW_GET_COIN_ANI"}) {}
-};
-
 class BattleView : public StubView {
 public:
     static constexpr const char* PATH = "GameUI/BattleView/ui_battleview";
@@ -82,6 +66,20 @@ class BattleMediator : public StubMediator {
 public:
     explicit BattleMediator(BaseView* view) : StubMediator("BATTLE", view, {"BATTLE_INIT", "BATTLE_BOSSTIPS", "BATTLE_START_GAME", "BATTLE_END_GAME", "BATTLE_EXIT_GAME", "BATTLE_PASS_GAME", "BATTLE_HIDE", "BATTLE_SET_PROGRESS", "BATTLE_MARK", "BATTLE_GAIN_ITEM", "BATTLE_VIEW_GET_COIN_ANI", "BATTLE_ROLE_BEHIT", "BATTLE_ROLE_REVIVE", "BATTLE_LEVEL_RESULT_MOVEDOWN", "BATTLE_WALL_ACTIVE", "BATTLE_ITEM_STATE_TIMEOUT", "BATTLE_ITEM_STATE_START", "SHARE_SUCCESS", "SHARE_FAIL", "SET_TEMPCOIN"}) {}
     void HandleNotification(const engine::Notification& n) override;
+};
+
+class ResultView : public StubView {
+public:
+    static constexpr const char* PATH = "GameUI/ResultView/ui_resultview";
+    ResultView() : StubView(PATH, 80, "RESULT", {"ImgPanel", "ImgPanel/TxtTitle", "ImgPanel/TxtCoin", "ImgPanel/BtnContinue"}) {}
+
+protected:
+    std::shared_ptr<engine::Mediator> MakeMediator() override;
+};
+
+class ResultMediator : public StubMediator {
+public:
+    explicit ResultMediator(BaseView* view) : StubMediator("RESULT", view, {"CONTINUE_INIT", "DIAMOND_CONTINUE_INIT", "CONTINUE_INIT_NOAD", "RESULT_INIT", "PASS_INIT", "DIE_INIT", "RESULT_VIEW_HIDE", "SET_COIN", "SET_DIAMOND", "BATTLE_VIEW_GET_COIN_ANI"}) {}
 };
 
 class PropertyView : public StubView {
