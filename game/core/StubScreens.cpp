@@ -34,8 +34,6 @@ void StubMediator::HandleNotification(const engine::Notification& n) {
 
 std::shared_ptr<engine::Mediator> BattleView::MakeMediator() { return std::make_shared<BattleMediator>(this); }
 
-std::shared_ptr<engine::Mediator> ResultView::MakeMediator() { return std::make_shared<ResultMediator>(this); }
-
 std::shared_ptr<engine::Mediator> PropertyView::MakeMediator() { return std::make_shared<PropertyMediator>(this); }
 
 std::shared_ptr<engine::Mediator> DailyTaskView::MakeMediator() { return std::make_shared<DailyTaskMediator>(this); }

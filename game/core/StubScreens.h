@@ -10,6 +10,7 @@
 #include "engine/ui/UiScreen.h"
 #include "game/core/BaseView.h"
 #include "game/screens/main/MainView.h"
+#include "game/screens/result/ResultView.h"
 #include "game/screens/background/BackgroundView.h"
 #include "game/screens/background/OldBackgroundView.h"
 #include "game/screens/tip/TipView.h"
@@ -66,20 +67,6 @@ class BattleMediator : public StubMediator {
 public:
     explicit BattleMediator(BaseView* view) : StubMediator("BATTLE", view, {"BATTLE_INIT", "BATTLE_BOSSTIPS", "BATTLE_START_GAME", "BATTLE_END_GAME", "BATTLE_EXIT_GAME", "BATTLE_PASS_GAME", "BATTLE_HIDE", "BATTLE_SET_PROGRESS", "BATTLE_MARK", "BATTLE_GAIN_ITEM", "BATTLE_VIEW_GET_COIN_ANI", "BATTLE_ROLE_BEHIT", "BATTLE_ROLE_REVIVE", "BATTLE_LEVEL_RESULT_MOVEDOWN", "BATTLE_WALL_ACTIVE", "BATTLE_ITEM_STATE_TIMEOUT", "BATTLE_ITEM_STATE_START", "SHARE_SUCCESS", "SHARE_FAIL", "SET_TEMPCOIN"}) {}
     void HandleNotification(const engine::Notification& n) override;
-};
-
-class ResultView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/ResultView/ui_resultview";
-    ResultView() : StubView(PATH, 80, "RESULT", {"ImgPanel", "ImgPanel/TxtTitle", "ImgPanel/TxtCoin", "ImgPanel/BtnContinue"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class ResultMediator : public StubMediator {
-public:
-    explicit ResultMediator(BaseView* view) : StubMediator("RESULT", view, {"CONTINUE_INIT", "DIAMOND_CONTINUE_INIT", "CONTINUE_INIT_NOAD", "RESULT_INIT", "PASS_INIT", "DIE_INIT", "RESULT_VIEW_HIDE", "SET_COIN", "SET_DIAMOND", "BATTLE_VIEW_GET_COIN_ANI"}) {}
 };
 
 class PropertyView : public StubView {
