@@ -11,6 +11,12 @@
 #include "game/battle/BallManager.h"
 #include "game/battle/BattleHooks.h"
 #include "game/battle/bullets/BulletManager.h"
+// Coins and floating rewards.
+#include "game/battle/coins/CoinDrops.h"
+#include "game/battle/coins/CoinValueManager.h"
+#include "game/battle/rewards/FloatPiecePool.h"
+#include "game/battle/rewards/FloatRewards.h"
+#include "game/battle/rewards/RewardComponents.h"
 #include "game/battle/effects/EffectManager.h"
 #include "game/battle/effects/IEffectAction.h"
 #include "game/battle/levels/BattleWalls.h"
@@ -74,6 +80,10 @@ public:
         if (task == "Destroy_1000") TaskManager::Instance().AddProgress(TaskType::Destroy_1000, amount);
         else if (task == "GetItem_20") TaskManager::Instance().AddProgress(TaskType::GetItem_20, amount);
     }
+    // Coins: the level's coin value, kill drops and coin-bullet drops.
+    void CoinValueInit() override { CoinValueManager::Instance().Init(); }
+    void DropCoins(VenomCommon& venom) override { CoinDrops::Kill(venom); }
+    void HitCoin(VenomCommon& venom) override { CoinDrops::Hit(venom); }
     void SpawnEffect(int id, engine::Vec2 position, engine::Vec2 scale) override {
         if (IEffectAction* action = EffectManager::Instance().GetEffAction(static_cast<unsigned>(id)))
             action->Spawn({position.x, position.y, 0}, {scale.x, scale.y, 1});
@@ -122,17 +132,29 @@ private:
 void BattleConnections::Install() {
     RegisterRoleComponents();
     RegisterVenomComponents();
+    // Coins and floating rewards: the pieces' components and the reward bursts.
+    RegisterRewardComponents();
+    FloatRewards::InstallEconomyHook();
     // Hooks a test installed before the boot stay; otherwise the real battle takes over.
-    if (typeid(IBattleHooks::Get()) == typeid(IBattleHooks)) IBattleHooks::Install(std::make_unique<CoreToBattle>());
-    if (typeid(BattleHooks::Get()) == typeid(BattleHooks)) BattleHooks::Install(std::make_unique<BattleToGame>());
+    // Read into references first: clang warns on typeid of a call.
+    const IBattleHooks& core = IBattleHooks::Get();
+    const BattleHooks& battle = BattleHooks::Get();
+    if (typeid(core) == typeid(IBattleHooks)) IBattleHooks::Install(std::make_unique<CoreToBattle>());
+    if (typeid(battle) == typeid(BattleHooks)) BattleHooks::Install(std::make_unique<BattleToGame>());
     GameFacade::Instance().RegisterMediator(std::make_shared<BattleWallMediator>());
 }
 
 void BattleConnections::Clear() {
-    if (typeid(IBattleHooks::Get()) == typeid(CoreToBattle)) IBattleHooks::Install(nullptr);
-    if (typeid(BattleHooks::Get()) == typeid(BattleToGame)) BattleHooks::Install(nullptr);
+    const IBattleHooks& core = IBattleHooks::Get();
+    const BattleHooks& battle = BattleHooks::Get();
+    if (typeid(core) == typeid(CoreToBattle)) IBattleHooks::Install(nullptr);
+    if (typeid(battle) == typeid(BattleToGame)) BattleHooks::Install(nullptr);
     BallManager::ResetInstance();
     RoleManager::ResetInstance();
     BulletManager::ResetInstance();
     EffectManager::ResetInstance();
+    // Coins and floating rewards.
+    FloatRewards::ClearEconomyHook();
+    FloatPiecePool::ResetInstance();
+    CoinValueManager::ResetInstance();
 }

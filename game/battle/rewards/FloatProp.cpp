@@ -1,0 +1,5 @@
+#include "game/battle/rewards/FloatProp.h"
+
+void FloatProp::Moving(engine::Vec2 start, float angle, float, engine::Vec2 target, float distance, float duration) {
+    FlyTwoLegs(start, angle, target, distance, duration);
+}

@@ -1,0 +1,3 @@
+#pragma once
+/// Registers the floating pieces' template components ("FloatGold", "FloatDiamond", "FloatProp").
+void RegisterRewardComponents();
