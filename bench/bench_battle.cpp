@@ -41,15 +41,19 @@ std::unique_ptr<GameHarness> StartedGame(engine::Vec2& finger) {
     return game->Count("GAME_START") > 0 ? std::move(game) : nullptr;
 }
 
+// The ship stays near the bottom (a virus that reaches the bottom wall goes back to the top), under the
+// lowest virus above it.
 void Follow(GameHarness& game, engine::Vec2& finger) {
     engine::Transform* ship = RoleManager::Instance().GetLeader();
+    if (!ship) return;
+    const engine::Vec2 at = ship->position().xy();
     engine::Transform* low = nullptr;
     for (engine::Transform* t : BallManager::Instance().GetBarrierTrans())
-        if (!low || t->position().y < low->position().y) low = t;
-    if (ship && low) {
-        finger.x = std::clamp(finger.x + (low->position().x - ship->position().x) * 100.0f, 0.0f, 1080.0f);
-        game.Move(finger);
-    }
+        if (t->position().y > at.y + 0.3f && (!low || t->position().y < low->position().y)) low = t;
+    const engine::Vec2 target{low ? low->position().x : at.x, -8.0f};
+    finger.x = std::clamp(finger.x + (target.x - at.x) * 100.0f, 0.0f, 1080.0f);
+    finger.y = std::clamp(finger.y + (target.y - at.y) * 100.0f, 0.0f, 1920.0f);
+    game.Move(finger);
 }
 
 void BM_StressFrame(benchmark::State& state) {
