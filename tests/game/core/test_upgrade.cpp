@@ -402,12 +402,12 @@ class UpgradeDefaults : public BootedGameTest {};
 
 TEST_F(UpgradeDefaults, TheCoinEffectPlaceIsTheCollectorButton) {
     IUpgradeHooks::Install(nullptr);
-    EXPECT_FALSE(IUpgradeHooks::Get().OfflineCollectorPos().has_value());  // the interim main screen has none
     BaseView* main = UIManager::Instance().GetView<BaseView>(ViewNames::MAIN_VIEW);
     ASSERT_NE(main->Root(), nullptr);
-    engine::Transform* parent = &main->Root()->transform();
-    for (const char* name : {"TranOffline", "ImgOffline", "BtnGet"}) parent = &engine::GameObject::Create(name, parent)->transform();
-    parent->SetPosition({2.5f, -6, 0});
+    engine::Transform* parent = main->Root()->transform().Find("TranOffline/ImgOffline/BtnGet");
+    ASSERT_NE(parent, nullptr) << "the main screen carries the offline collector";
+    ASSERT_TRUE(IUpgradeHooks::Get().OfflineCollectorPos().has_value());
+    parent->SetPosition({2.5f, -6, 0});  // wherever the collector stands, the effect follows it
     engine::Vec3 at = parent->position();
     ASSERT_NE(at.x, 0.0f);
     GameData::CurCoin = 1e6f;
