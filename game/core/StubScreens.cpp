@@ -32,8 +32,6 @@ void StubMediator::HandleNotification(const engine::Notification& n) {
                       " (screen not built yet)");
 }
 
-std::shared_ptr<engine::Mediator> BattleView::MakeMediator() { return std::make_shared<BattleMediator>(this); }
-
 std::shared_ptr<engine::Mediator> PropertyView::MakeMediator() { return std::make_shared<PropertyMediator>(this); }
 
 std::shared_ptr<engine::Mediator> DailyTaskView::MakeMediator() { return std::make_shared<DailyTaskMediator>(this); }
@@ -74,15 +72,4 @@ void DialogueMediator::HandleNotification(const engine::Notification& n) {
     engine::Timer::Register(0.0f, [callbacks] {
         for (const auto& cb : callbacks) cb();
     });
-}
-
-void BattleMediator::HandleNotification(const engine::Notification& n) {
-    StubMediator::HandleNotification(n);
-    // The stub HUD shows its top strip only while a level runs.
-    auto* view = View<BaseView>();
-    engine::GameObject* root = view ? view->Root() : nullptr;
-    engine::Transform* top = root ? root->transform().Find("TranTop") : nullptr;
-    if (!top) return;
-    if (n.Name() == UINotifications::BATTLE_START_GAME) top->gameObject().SetActive(true);
-    else if (n.Name() == UINotifications::BATTLE_VIEW_INIT) top->gameObject().SetActive(false);
 }

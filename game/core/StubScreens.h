@@ -9,8 +9,9 @@
 #include "engine/mvc/Mediator.h"
 #include "engine/ui/UiScreen.h"
 #include "game/core/BaseView.h"
-#include "game/screens/main/MainView.h"
 #include "game/screens/result/ResultView.h"
+#include "game/screens/battle/BattleView.h"
+#include "game/screens/main/MainView.h"
 #include "game/screens/background/BackgroundView.h"
 #include "game/screens/background/OldBackgroundView.h"
 #include "game/screens/tip/TipView.h"
@@ -52,21 +53,6 @@ public:
 
 private:
     std::vector<std::string> _interests;
-};
-
-class BattleView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/BattleView/ui_battleview";
-    BattleView() : StubView(PATH, 80, "BATTLE", {"TranTop", "TranTop/TxtLevel", "TranTop/TxtCoin"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class BattleMediator : public StubMediator {
-public:
-    explicit BattleMediator(BaseView* view) : StubMediator("BATTLE", view, {"BATTLE_INIT", "BATTLE_BOSSTIPS", "BATTLE_START_GAME", "BATTLE_END_GAME", "BATTLE_EXIT_GAME", "BATTLE_PASS_GAME", "BATTLE_HIDE", "BATTLE_SET_PROGRESS", "BATTLE_MARK", "BATTLE_GAIN_ITEM", "BATTLE_VIEW_GET_COIN_ANI", "BATTLE_ROLE_BEHIT", "BATTLE_ROLE_REVIVE", "BATTLE_LEVEL_RESULT_MOVEDOWN", "BATTLE_WALL_ACTIVE", "BATTLE_ITEM_STATE_TIMEOUT", "BATTLE_ITEM_STATE_START", "SHARE_SUCCESS", "SHARE_FAIL", "SET_TEMPCOIN"}) {}
-    void HandleNotification(const engine::Notification& n) override;
 };
 
 class PropertyView : public StubView {
