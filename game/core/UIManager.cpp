@@ -41,9 +41,10 @@ void UIManager::Init() {
     SetLayer(LAYER_SPRITE_SHORT, LayerKind::Sprite);
     SetLayer(LAYER_UI_130, LayerKind::UI);
 
-    const engine::Camera& cam = engine::Camera::Main();
-    auto height = static_cast<float>(cam.outputHeight());
-    auto width = static_cast<float>(cam.outputWidth());
+    // The game lays out in the 1080 x 1920 reference frame whatever the window's pixels are (the camera
+    // letterboxes it), so "screen" sizes are reference sizes: Screen_WF is 5.4 world units.
+    const float height = engine::Camera::kReferenceHeight;
+    const float width = engine::Camera::kReferenceWidth;
     screenHeight = height / 100.0f;
     screenWide = width / 100.0f;
     uiHeight = screenScale * height / 0.01f;

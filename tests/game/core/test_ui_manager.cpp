@@ -187,3 +187,14 @@ TEST_F(ViewManager, ScreensLoadUnderTheirLayers) {
         EXPECT_FALSE(logs.Contains("resource error"));
     }
 }
+
+// The screen values are those of the 1080 x 1920 reference frame, whatever the output's pixels (the
+// headless output is 540 x 960): the ship's reach and the viruses' re-entry depend on them.
+TEST_F(ViewManager, ScreenValuesAreThoseOfTheReferenceFrame) {
+    UIManager& ui = UIManager::Instance();
+    EXPECT_FLOAT_EQ(UIManager::Screen_WF, 5.4f);
+    EXPECT_FLOAT_EQ(ui.screenWideHalf(), 5.4f);
+    EXPECT_FLOAT_EQ(ui.screenHeightHalf(), 9.6f);
+    EXPECT_FLOAT_EQ(ui.uiHeightHalf(), 960.0f);
+    EXPECT_FLOAT_EQ(ui.originalHeightHalf(), 9.6f);
+}
