@@ -18,6 +18,8 @@ namespace {
 
 // Summed frame steps drift by a few ulps; a loop that is this close to its end counts as ended.
 constexpr double kEps = Time::kReachEpsilon;
+// Key points a fresh slot reserves: enough for punches and shakes of up to 16 steps.
+constexpr std::size_t kWarmPoints = 16;
 
 enum class Kind : std::uint8_t { Lerp, Vibrate, Path, Sequence };
 // Update: normal play. Jump: Complete/Goto (OnUpdate and OnComplete, no loop steps, no sequence
@@ -265,6 +267,10 @@ public:
         std::int32_t i;
         if (freeList.empty()) {
             slots.push_back(std::make_unique<Slot>());
+            // Punches and shakes keep their key points here; a slot reserves them once when it is made,
+            // so a hit's squash on a recycled slot does not allocate mid-battle.
+            slots.back()->points.reserve(kWarmPoints);
+            slots.back()->times.reserve(kWarmPoints);
             i = static_cast<std::int32_t>(slots.size() - 1);
         } else {
             i = freeList.back();
