@@ -1001,20 +1001,20 @@ struct Access {
 
 Tween Manager::Handle(std::int32_t i) { return Access::MakeTween(i); }
 
-Tween CreateLerp(LerpSpec&& spec) {
+Tween CreateLerp(LerpSpec&& desc) {
     Manager& m = M();
-    const std::int32_t i = m.Create(Kind::Lerp, spec.target, spec.owner, spec.duration);
+    const std::int32_t i = m.Create(Kind::Lerp, desc.target, desc.owner, desc.duration);
     if (i < 0) return {};
     Slot& s = m.S(i);
-    s.getter = std::move(spec.getter);
-    s.setter = std::move(spec.setter);
-    s.start = spec.start;
-    s.given = spec.end;
-    s.count = spec.count;
-    s.isInt = spec.isInt;
-    s.hasStart = spec.hasStart;
-    s.isRotation = spec.isRotation;
-    s.rotateMode = spec.rotateMode;
+    s.getter = std::move(desc.getter);
+    s.setter = std::move(desc.setter);
+    s.start = desc.start;
+    s.given = desc.end;
+    s.count = desc.count;
+    s.isInt = desc.isInt;
+    s.hasStart = desc.hasStart;
+    s.isRotation = desc.isRotation;
+    s.rotateMode = desc.rotateMode;
     return m.Handle(i);
 }
 
@@ -1025,29 +1025,29 @@ Vec3 ClampMagnitude(const Vec3& v, float max) {
 }
 }  // namespace
 
-Tween CreateVibrate(VibrateSpec&& spec) {
+Tween CreateVibrate(VibrateSpec&& desc) {
     Manager& m = M();
-    const std::int32_t i = m.Create(Kind::Vibrate, spec.target, spec.owner, spec.duration);
+    const std::int32_t i = m.Create(Kind::Vibrate, desc.target, desc.owner, desc.duration);
     if (i < 0) return {};
     Slot& s = m.S(i);
-    s.getter = std::move(spec.getter);
-    s.setter = std::move(spec.setter);
-    s.count = spec.count;
-    s.snapping = spec.snapping;
+    s.getter = std::move(desc.getter);
+    s.setter = std::move(desc.setter);
+    s.count = desc.count;
+    s.snapping = desc.snapping;
     const float dur = s.duration;
-    int n = static_cast<int>(static_cast<float>(spec.vibrato) * dur);
+    int n = static_cast<int>(static_cast<float>(desc.vibrato) * dur);
     if (n < 2) n = 2;
     // Segment lengths: equal, or growing towards the end when the motion fades out (a punch always does).
     float sum = 0;
     for (int k = 0; k < n; ++k) {
-        const bool growing = !spec.shake || spec.fadeOut;
+        const bool growing = !desc.shake || desc.fadeOut;
         sum += growing ? static_cast<float>(k + 1) / static_cast<float>(n) : 1.0f / static_cast<float>(n);
         s.times.push_back(sum);
     }
     for (float& t : s.times) t /= sum;
     s.times.back() = 1;
-    if (spec.shake) {
-        Vec3 strength = spec.amount;
+    if (desc.shake) {
+        Vec3 strength = desc.amount;
         strength.z = 0;  // shakes stay in the plane
         float magnitude = strength.Length();
         const float decay = magnitude / static_cast<float>(n);
@@ -1057,28 +1057,28 @@ Tween CreateVibrate(VibrateSpec&& spec) {
                 s.points.emplace_back();
                 break;
             }
-            if (k > 0) angle = angle - 180 + m.Random(-spec.randomness, spec.randomness);
+            if (k > 0) angle = angle - 180 + m.Random(-desc.randomness, desc.randomness);
             const Vec3 to{std::cos(angle * kDeg2Rad) * magnitude, std::sin(angle * kDeg2Rad) * magnitude, 0};
             s.points.emplace_back(ClampMagnitude(to, std::fabs(strength.x)).x,
                                   ClampMagnitude(to, std::fabs(strength.y)).y, 0.0f);
-            if (spec.fadeOut) {
+            if (desc.fadeOut) {
                 magnitude -= decay;
                 strength = ClampMagnitude(strength, magnitude);
             }
         }
     } else {
-        const float elasticity = std::clamp(spec.elasticity, 0.0f, 1.0f);
-        float strength = spec.amount.Length();
+        const float elasticity = std::clamp(desc.elasticity, 0.0f, 1.0f);
+        float strength = desc.amount.Length();
         const float decay = strength / static_cast<float>(n);
         for (int k = 0; k < n; ++k) {
             if (k == n - 1) {
                 s.points.emplace_back();
             } else if (k == 0) {
-                s.points.push_back(spec.amount);
+                s.points.push_back(desc.amount);
             } else if (k % 2 != 0) {
-                s.points.push_back(-ClampMagnitude(spec.amount, strength * elasticity));
+                s.points.push_back(-ClampMagnitude(desc.amount, strength * elasticity));
             } else {
-                s.points.push_back(ClampMagnitude(spec.amount, strength));
+                s.points.push_back(ClampMagnitude(desc.amount, strength));
             }
             strength -= decay;
         }
@@ -1086,19 +1086,19 @@ Tween CreateVibrate(VibrateSpec&& spec) {
     return m.Handle(i);
 }
 
-Tween CreatePath(PathSpec&& spec) {
+Tween CreatePath(PathSpec&& desc) {
     Manager& m = M();
-    const std::int32_t i = m.Create(Kind::Path, spec.target, spec.owner, spec.duration);
+    const std::int32_t i = m.Create(Kind::Path, desc.target, desc.owner, desc.duration);
     if (i < 0) return {};
     Slot& s = m.S(i);
-    s.getter = std::move(spec.getter);
-    s.setter = std::move(spec.setter);
-    s.rotationSetter = std::move(spec.rotationSetter);
+    s.getter = std::move(desc.getter);
+    s.setter = std::move(desc.setter);
+    s.rotationSetter = std::move(desc.rotationSetter);
     s.count = 3;
-    s.pathType = spec.type;
-    s.resolution = spec.resolution;
+    s.pathType = desc.type;
+    s.resolution = desc.resolution;
     s.points.emplace_back();  // the start, read when the tween starts
-    s.points.insert(s.points.end(), spec.points.begin(), spec.points.end());
+    s.points.insert(s.points.end(), desc.points.begin(), desc.points.end());
     return m.Handle(i);
 }
 

@@ -133,7 +133,7 @@ struct LerpSpec {
     const void* target = nullptr;
     GameObject* owner = nullptr;
 };
-Tween CreateLerp(LerpSpec&& spec);
+Tween CreateLerp(LerpSpec&& desc);
 
 struct VibrateSpec {
     Getter getter;
@@ -150,7 +150,7 @@ struct VibrateSpec {
     const void* target = nullptr;
     GameObject* owner = nullptr;
 };
-Tween CreateVibrate(VibrateSpec&& spec);
+Tween CreateVibrate(VibrateSpec&& desc);
 
 struct PathSpec {
     Getter getter;  // position, 3 floats
@@ -163,7 +163,7 @@ struct PathSpec {
     const void* target = nullptr;
     GameObject* owner = nullptr;
 };
-Tween CreatePath(PathSpec&& spec);
+Tween CreatePath(PathSpec&& desc);
 
 void SetStart(std::uint32_t index, std::uint32_t generation, const Val4& from);
 
