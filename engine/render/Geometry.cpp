@@ -240,4 +240,46 @@ void Tessellate(const DrawItem& item, const DrawList* list, std::vector<Vertex>&
     }
 }
 
+LineStripRange AddLineStrip(DrawList& list, std::span<const Vec2> points, const Affine2& toWorld,
+                            const LineStripStyle& style) {
+    const int pts = static_cast<int>(points.size());
+    if (pts < 2) return {};
+    // Segment lengths for the colour, width and u ramps.
+    float total = 0;
+    for (int i = 1; i < pts; ++i) total += Vec2::Distance(points[i - 1], points[i]);
+    if (total <= 0) return {};
+
+    Vertex* v = nullptr;
+    const std::uint32_t first = list.AddVertices(static_cast<std::uint32_t>(pts * 2), &v);
+    const Rect& uv = style.uv;
+    float along = 0;
+    for (int i = 0; i < pts; ++i) {
+        const Vec2 p = points[i];
+        if (i > 0) along += Vec2::Distance(points[i - 1], p);
+        Vec2 dPrev = i > 0 ? (p - points[i - 1]).Normalized() : Vec2{};
+        Vec2 dNext = i + 1 < pts ? (points[i + 1] - p).Normalized() : Vec2{};
+        Vec2 dir = (dPrev + dNext).Normalized();
+        if (dir.SqrLength() == 0) dir = dNext.SqrLength() > 0 ? dNext : dPrev;
+        Vec2 normal{-dir.y, dir.x};
+        // Mitre joins, limited so sharp turns do not spike.
+        float scale = 1;
+        if (i > 0 && i + 1 < pts) scale = 1.0f / std::max(0.5f, Vec2::Dot(normal, Vec2{-dPrev.y, dPrev.x}));
+        const float f = along / total;
+        const float w = Lerp(style.startWidth, style.endWidth, f) * 0.5f * scale;
+        const Color c = Color::Lerp(style.startColor, style.endColor, f) * style.tint;
+        const float u = uv.x + uv.w * f;
+        v[2 * i] = {toWorld.Apply(p + normal * w), c, {u, uv.y + uv.h}};
+        v[2 * i + 1] = {toWorld.Apply(p - normal * w), c, {u, uv.y}};
+    }
+    std::uint32_t* idx = nullptr;
+    const auto count = static_cast<std::uint32_t>((pts - 1) * 6);
+    const std::uint32_t firstIndex = list.AddIndices(count, &idx);
+    for (int i = 0; i + 1 < pts; ++i) {
+        const std::uint32_t a = first + 2 * static_cast<std::uint32_t>(i), b = a + 1, c = a + 2, d = a + 3;
+        const std::uint32_t q[6] = {a, b, d, a, d, c};
+        for (int k = 0; k < 6; ++k) idx[6 * i + k] = q[k];
+    }
+    return {firstIndex, count};
+}
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/render/Geometry.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Fields.h"
@@ -42,53 +44,20 @@ void LineRenderer::Submit(DrawContext& ctx) {
     if (n < 2) return;
     const Transform& t = transform();
     const Affine2& m = t.worldMatrix();
-    const int pts = loop ? n + 1 : n;
-    auto world = [&](int i) {
+    _strip.clear();  // keeps its capacity: steady frames do not allocate
+    for (int i = 0; i < (loop ? n + 1 : n); ++i) {
         Vec2 p = positions[static_cast<size_t>(i % n)].xy();
-        return useWorldSpace ? p : m.Apply(p);
-    };
-    // Segment lengths for the colour, width and u ramps.
-    float total = 0;
-    for (int i = 1; i < pts; ++i) total += Vec2::Distance(world(i - 1), world(i));
-    if (total <= 0) return;
-
-    Vertex* v = nullptr;
-    const std::uint32_t first = ctx.list.AddVertices(static_cast<std::uint32_t>(pts * 2), &v);
-    const Rect uv = sprite ? sprite->uvRect() : Rect{0, 0, 1, 1};
-    float along = 0;
-    for (int i = 0; i < pts; ++i) {
-        Vec2 p = world(i);
-        if (i > 0) along += Vec2::Distance(world(i - 1), p);
-        Vec2 dPrev = i > 0 ? (p - world(i - 1)).Normalized() : Vec2{};
-        Vec2 dNext = i + 1 < pts ? (world(i + 1) - p).Normalized() : Vec2{};
-        Vec2 dir = (dPrev + dNext).Normalized();
-        if (dir.SqrLength() == 0) dir = dNext.SqrLength() > 0 ? dNext : dPrev;
-        Vec2 normal{-dir.y, dir.x};
-        // Mitre joins, limited so sharp turns do not spike.
-        float scale = 1;
-        if (i > 0 && i + 1 < pts) {
-            float c = Vec2::Dot(normal, Vec2{-dPrev.y, dPrev.x});
-            scale = 1.0f / std::max(0.5f, c);
-        }
-        float f = along / total;
-        float w = (startWidth + (endWidth - startWidth) * f) * 0.5f * scale;
-        Color c = Color::Lerp(startColor, endColor, f);
-        float u = uv.x + uv.w * f;
-        v[2 * i] = {p + normal * w, c, {u, uv.y + uv.h}};
-        v[2 * i + 1] = {p - normal * w, c, {u, uv.y}};
+        _strip.push_back(useWorldSpace ? p : m.Apply(p));
     }
-    std::uint32_t* idx = nullptr;
-    const std::uint32_t firstIndex = ctx.list.AddIndices(static_cast<std::uint32_t>((pts - 1) * 6), &idx);
-    for (int i = 0; i + 1 < pts; ++i) {
-        std::uint32_t a = first + 2 * i, b = a + 1, c = a + 2, d = a + 3;
-        const std::uint32_t q[6] = {a, b, d, a, d, c};
-        for (int k = 0; k < 6; ++k) idx[6 * i + k] = q[k];
-    }
+    const LineStripStyle style{startWidth, endWidth, startColor, endColor, Color::White(),
+                               sprite ? sprite->uvRect() : Rect{0, 0, 1, 1}};
+    const LineStripRange range = AddLineStrip(ctx.list, _strip, Affine2{}, style);
+    if (range.indexCount == 0) return;
     DrawItem& it = ctx.AddRenderer(DrawKind::Mesh, *this, sortingOrder, t.position().z);
     it.material = material;
     it.texture = sprite ? sprite->TextureFor(material) : nullptr;
-    it.firstIndex = firstIndex;
-    it.indexCount = static_cast<std::uint32_t>((pts - 1) * 6);
+    it.firstIndex = range.firstIndex;
+    it.indexCount = range.indexCount;
 }
 
 }  // namespace engine

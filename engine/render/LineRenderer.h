@@ -28,6 +28,9 @@ public:
     /// "color", "sprite", plus the base's.
     void Deserialize(const nlohmann::json& fields) override;
     void Submit(DrawContext& ctx) override;
+
+private:
+    std::vector<Vec2> _strip;  // the frame's points in world units, reused
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/render/Geometry.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -205,45 +207,18 @@ void UiLineRenderer::SetPosition(int index, Vec2 p) {
 void UiLineRenderer::Draw(DrawContext& ctx, Color color) {
     const int n = positionCount();
     if (n < 2) return;
-    const Affine2& m = transform().worldMatrix();
-    const int pts = loop ? n + 1 : n;
-    auto local = [&](int i) { return positions[static_cast<size_t>(i % n)]; };
-    float total = 0;
-    for (int i = 1; i < pts; ++i) total += Vec2::Distance(local(i - 1), local(i));
-    if (total <= 0) return;
-    Vertex* v = nullptr;
-    const std::uint32_t first = ctx.list.AddVertices(static_cast<std::uint32_t>(pts * 2), &v);
-    const Rect uv = sprite ? sprite->uvRect() : Rect{0, 0, 1, 1};
-    float along = 0;
-    for (int i = 0; i < pts; ++i) {
-        Vec2 p = local(i);
-        if (i > 0) along += Vec2::Distance(local(i - 1), p);
-        Vec2 dPrev = i > 0 ? (p - local(i - 1)).Normalized() : Vec2{};
-        Vec2 dNext = i + 1 < pts ? (local(i + 1) - p).Normalized() : Vec2{};
-        Vec2 dir = (dPrev + dNext).Normalized();
-        if (dir.SqrLength() == 0) dir = dNext.SqrLength() > 0 ? dNext : dPrev;
-        Vec2 normal{-dir.y, dir.x};
-        float scale = 1;
-        if (i > 0 && i + 1 < pts) scale = 1.0f / std::max(0.5f, Vec2::Dot(normal, Vec2{-dPrev.y, dPrev.x}));
-        float f = along / total;
-        float w = Lerp(startWidth, endWidth, f) * 0.5f * scale;
-        Color c = Color::Lerp(startColor, endColor, f) * color;
-        float u = uv.x + uv.w * f;
-        v[2 * i] = {m.Apply(p + normal * w), c, {u, uv.y + uv.h}};
-        v[2 * i + 1] = {m.Apply(p - normal * w), c, {u, uv.y}};
-    }
-    std::uint32_t* idx = nullptr;
-    const std::uint32_t firstIndex = ctx.list.AddIndices(static_cast<std::uint32_t>((pts - 1) * 6), &idx);
-    for (int i = 0; i + 1 < pts; ++i) {
-        std::uint32_t a = first + 2 * static_cast<std::uint32_t>(i), b = a + 1, c = a + 2, d = a + 3;
-        const std::uint32_t q[6] = {a, b, d, a, d, c};
-        for (int k = 0; k < 6; ++k) idx[6 * i + k] = q[k];
-    }
+    _strip.clear();  // keeps its capacity: steady frames do not allocate
+    for (int i = 0; i < (loop ? n + 1 : n); ++i) _strip.push_back(positions[static_cast<size_t>(i % n)]);
+    // Built in local UI units (widths too), then mapped to world units.
+    const LineStripStyle style{startWidth, endWidth, startColor, endColor, color,
+                               sprite ? sprite->uvRect() : Rect{0, 0, 1, 1}};
+    const LineStripRange range = AddLineStrip(ctx.list, _strip, transform().worldMatrix(), style);
+    if (range.indexCount == 0) return;
     DrawItem& it = ctx.AddUi(DrawKind::Mesh, *this);
     it.material = _material;
     it.texture = sprite ? sprite->TextureFor(_material) : nullptr;
-    it.firstIndex = firstIndex;
-    it.indexCount = static_cast<std::uint32_t>((pts - 1) * 6);
+    it.firstIndex = range.firstIndex;
+    it.indexCount = range.indexCount;
 }
 
 void UiLineRenderer::Deserialize(const nlohmann::json& f) {

@@ -146,6 +146,9 @@ public:
 
 protected:
     void Draw(DrawContext& ctx, Color color) override;
+
+private:
+    std::vector<Vec2> _strip;  // the frame's points, reused
 };
 
 /// Text alignment names as screen resources write them ("UpperLeft" ... "LowerRight").
