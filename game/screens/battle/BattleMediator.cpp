@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/io/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
@@ -24,8 +25,12 @@
 #include "game/data/GameData.h"
 #include "game/data/GameText.h"
 #include "game/data/GameUtils.h"
+#include "game/data/ResPath.h"
 #include "game/data/ShareManager.h"
 #include "game/screens/battle/BattleView.h"
+#include "game/screens/battle/ItemIconSource.h"
+#include "game/screens/battle/UIItemIcon.h"
+#include "game/screens/battle/UIItemIconRenderer.h"
 #include "game/services/AnalyticsEventReport.h"
 #include "game/services/NativeBridge.h"
 
@@ -161,8 +166,14 @@ void BattleMediator::HandleNotification(const engine::Notification& n) {
         BossTips(b && *b);
     } else if (name == UINotifications::BATTLE_ITEM_STATE_TIMEOUT) {
         RefreshBattleItems();
-    } else if (name == UINotifications::BATTLE_GAIN_ITEM || name == UINotifications::BATTLE_ITEM_STATE_START) {
-        // The running-effect icons come with the item widgets; the strip stays empty until then.
+    } else if (name == UINotifications::BATTLE_GAIN_ITEM) {
+        if (const auto* item = n.BodyAs<ItemIconSource*>(); item && *item) {
+            if (UIItemIconRenderer* icon = AddItemIcon()) icon->SetItem(**item);
+        }
+    } else if (name == UINotifications::BATTLE_ITEM_STATE_START) {
+        if (const auto* boost = n.BodyAs<BoostIconSource*>(); boost && *boost) {
+            if (UIItemIconRenderer* icon = AddItemIcon()) icon->SetBattleItem(**boost);
+        }
     } else if (name == UINotifications::BATTLE_ROLE_BEHIT) {
         Play(v->animRoot, ANIM_BG_IN);
     } else if (name == UINotifications::BATTLE_ROLE_REVIVE) {
@@ -183,6 +194,19 @@ void BattleMediator::HandleNotification(const engine::Notification& n) {
         if (engine::Transform* parent = v->tranLevel->transform().parent())
             engine::DOLocalMoveY(*parent, parent->localPosition().y - 100, 0.3f);
     }
+}
+
+UIItemIconRenderer* BattleMediator::AddItemIcon() {
+    BattleView* v = view();
+    engine::GameObject* go = engine::Templates::Instantiate(ResPath::UI_ITEM_ICON, &v->uIItemIconContent->transform());
+    if (!go) return nullptr;
+    v->uIItemIconContent->AppendChild(go->transform());
+    auto* icon = go->GetComponent<UIItemIconRenderer>();
+    if (!icon) {
+        engine::Log::Error(std::string("resource error: ") + ResPath::UI_ITEM_ICON + " UIItemIconRenderer");
+        engine::GameObject::Destroy(go);
+    }
+    return icon;
 }
 
 void BattleMediator::Init() {

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 
 class BattleView;
+class UIItemIconRenderer;
 
 class BattleMediator : public engine::Mediator {
 public:
@@ -52,6 +53,8 @@ public:
 private:
     BattleView* view() const;
     void Init();
+    /// A new icon at the end of the strip; null when its resource is broken.
+    UIItemIconRenderer* AddItemIcon();
     void BossTips(bool boss);
     void CloseTips();
     void Mark(bool on);

@@ -2,14 +2,24 @@
 
 #include <string>
 
+#include "engine/core/Template.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/UiScreen.h"
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
 #include "game/screens/battle/BattleMediator.h"
+#include "game/screens/battle/UIItemIcon.h"
+#include "game/screens/battle/UIItemIconRenderer.h"
+
+void RegisterBattleHudComponents() {
+    engine::ComponentRegistry::Register<UIItemIcon>("UIItemIcon");
+    engine::ComponentRegistry::Register<UIItemIconRenderer>("UIItemIconRenderer");
+}
 
 void BattleView::OnLoad() {
     BaseView::OnLoad();
+    // The screen and its icon template name these components.
+    RegisterBattleHudComponents();
     CreateView(PATH, &UIManager::Instance().GetLayerTran(UIManager::LAYER_SHORT));
 }
 
@@ -69,7 +79,7 @@ void BattleView::OnInit() {
             bossTou[k] = b.Rect(node + "/Tou");
         }
         animWidgetLevel = b.Get<engine::Animator>("TranLevel");
-        uIItemIconContent = &b.Find("TranItemIcon");
+        uIItemIconContent = b.Get<UIItemIcon>("TranItemIcon");
         tranTask = b.Rect("TranTask");
         txtTaskProgress = b.Get<engine::Text>("TranTask/TxtTaskProgress");
         animRoot = b.Get<engine::Animator>("");

@@ -16,6 +16,11 @@ namespace engine {
 class Animator;
 }
 
+class UIItemIcon;
+
+/// Registers the HUD's own components (the icon strip and its icons) with the template loader.
+void RegisterBattleHudComponents();
+
 class BattleView : public BaseView {
 public:
     static constexpr const char* PATH = "GameUI/BattleView/ui_battleview";
@@ -64,7 +69,7 @@ public:
     std::array<engine::Text*, 4> txtLevels{};
     std::array<engine::RectTransform*, 4> bossTou{};
     engine::Animator* animWidgetLevel = nullptr;
-    engine::Transform* uIItemIconContent = nullptr;
+    UIItemIcon* uIItemIconContent = nullptr;
     engine::RectTransform* tranTask = nullptr;
     engine::Text* txtTaskProgress = nullptr;
     /// The root's animator (hit and revive vignette).

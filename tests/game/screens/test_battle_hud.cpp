@@ -1,12 +1,20 @@
 // The battle HUD: progress and coin counter follow their notifications, the pass and exit hand-overs
-// run in order on time, and the progress widget always comes back on screen.
+// run in order on time, the progress widget always comes back on screen, and the icons of running
+// effects sit on their slots with a countdown line that shrinks back along its markers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -19,6 +27,9 @@
 #include "game/data/GameData.h"
 #include "game/screens/battle/BattleMediator.h"
 #include "game/screens/battle/BattleView.h"
+#include "game/screens/battle/ItemIconSource.h"
+#include "game/screens/battle/UIItemIcon.h"
+#include "game/screens/battle/UIItemIconRenderer.h"
 
 namespace {
 
@@ -175,4 +186,161 @@ TEST_F(BattleHud, LevelStripHidesTheFirstEntryAtTheFirstLevel) {
     EXPECT_TRUE(view->txtLevels[0]->transform().parent()->gameObject().activeSelf());
     EXPECT_EQ(view->txtLevels[0]->text(), "5");
     EXPECT_EQ(view->txtLevels[3]->text(), "8");
+}
+
+namespace {
+
+// A running pick-up effect as the HUD sees it.
+struct TestItem : ItemIconSource {
+    TestItem() {
+        ItemIconSprite = "GameAtlas/BattleItemUIIconAtlas/item_CoinBullet";
+        CDLineColor = {0.2f, 0.9f, 0.4f, 1};
+    }
+};
+
+struct TestBoost : BoostIconSource {
+    TestBoost() { ItemIconName = "firepower_vip"; }
+};
+
+class BattleHudIcons : public BattleHud {
+protected:
+    void SetUp() override {
+        BattleHud::SetUp();
+        strip = view->uIItemIconContent;
+        ASSERT_NE(strip, nullptr);
+        ASSERT_EQ(strip->transform().childCount(), 0);
+    }
+    UIItemIconRenderer* Gain(ItemIconSource& item) {
+        GameFacade::Instance().SendNotification(UN::BATTLE_GAIN_ITEM, static_cast<ItemIconSource*>(&item));
+        return LastIcon();
+    }
+    UIItemIconRenderer* LastIcon() const {
+        const int n = strip->transform().childCount();
+        if (n == 0) return nullptr;
+        return strip->transform().GetChild(n - 1)->gameObject().GetComponent<UIItemIconRenderer>();
+    }
+    static engine::Vec2 Anchored(const engine::Component* c) {
+        return c->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition();
+    }
+    /// Local position of marker i in the line's space: both rects share the icon's centre.
+    static engine::Vec2 Marker(const UIItemIconRenderer& icon, int i) {
+        return icon.CountDownPosTran->GetChild(i)->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition();
+    }
+
+    UIItemIcon* strip = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BattleHudIcons, IconsTakeTheirSlotsInArrivalOrder) {
+    EXPECT_GT(strip->GridSize.x, 0.0f);
+    EXPECT_FLOAT_EQ(strip->ApproachSpeed, 4.0f);
+    TestItem a, b;
+    TestBoost c;
+    Gain(a);
+    Gain(b);
+    GameFacade::Instance().SendNotification(UN::BATTLE_ITEM_STATE_START, static_cast<BoostIconSource*>(&c));
+    ASSERT_EQ(strip->transform().childCount(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const engine::Vec2 slot = strip->GetAnchoredPos(k);
+        EXPECT_FLOAT_EQ(slot.x, static_cast<float>(k) * strip->GridSize.x) << k;
+        EXPECT_FLOAT_EQ(slot.y, static_cast<float>(k) * strip->GridSize.y + 550.0f) << k;
+        auto* icon = strip->transform().GetChild(k)->gameObject().GetComponent<UIItemIconRenderer>();
+        ASSERT_NE(icon, nullptr) << k;
+        const engine::Vec2 at = Anchored(icon);
+        EXPECT_FLOAT_EQ(at.x, slot.x) << k;
+        EXPECT_FLOAT_EQ(at.y, slot.y) << k;
+    }
+    // A body of another type is not an item: no icon.
+    GameFacade::Instance().SendNotification(UN::BATTLE_GAIN_ITEM, 3);
+    EXPECT_EQ(strip->transform().childCount(), 3);
+}
+
+TEST_F(BattleHudIcons, WhenAnIconTimesOutTheOthersGlideDownTheStrip) {
+    TestItem a, b, c;
+    Gain(a);
+    UIItemIconRenderer* second = Gain(b);
+    Gain(c);
+    a.EventItemTimeOut.Invoke();
+    game.Step(1);  // the timed-out icon is gone at the end of this frame
+    ASSERT_EQ(strip->transform().childCount(), 2);
+    EXPECT_EQ(strip->transform().GetChild(0), &second->transform());
+    const engine::Vec2 from = Anchored(second);
+    EXPECT_FLOAT_EQ(from.x, strip->GetAnchoredPos(1).x);
+    game.Step(1);
+    const float f = engine::Time::deltaTime * 4.0f;
+    ASSERT_GT(f, 0.0f);
+    const engine::Vec2 to = strip->GetAnchoredPos(0);
+    EXPECT_NEAR(Anchored(second).x, from.x + (to.x - from.x) * f, 1e-3f);
+    EXPECT_NEAR(Anchored(second).y, to.y, 1e-3f);
+    game.Step(150);
+    EXPECT_NEAR(Anchored(second).x, to.x, 0.5f);
+    EXPECT_NEAR(Anchored(LastIcon()).x, strip->GetAnchoredPos(1).x, 0.5f);
+    // A late update from the item that went does nothing.
+    a.EventItemCountDownUpdate.Invoke(1, 6);
+    EXPECT_EQ(strip->transform().childCount(), 2);
+}
+
+TEST_F(BattleHudIcons, TheCountdownLineShrinksBackAlongItsMarkers) {
+    TestItem item;
+    UIItemIconRenderer* icon = Gain(item);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->CountDown, nullptr);
+    const int n = icon->posCount();
+    ASSERT_GE(n, 5);
+    EXPECT_EQ(icon->Icon->sprite(), engine::Sprites::Get(item.ItemIconSprite));
+    EXPECT_FLOAT_EQ(icon->CountDown->startColor.g, 0.9f);
+    EXPECT_FLOAT_EQ(icon->CountDown->endColor.r, 0.2f);
+    const float total = 6;
+    struct Case {
+        float elapsed;
+        int full;    // markers the line passes through completely
+        int from;    // marker the end point starts from
+        float t;     // how far the end point is towards the next marker
+    };
+    const float last = static_cast<float>(n - 1);
+    const float third = (1.0f - 1.0f / 6.0f) * last;  // elapsed 1 of 6
+    const int k = static_cast<int>(std::floor(third));
+    for (const Case& c : std::vector<Case>{{0, n - 1, n - 2, 1},
+                                           {-2, n - 1, n - 2, 1},  // clamped to the start
+                                           {3, (n - 1) / 2 + 1, (n - 1) / 2, 0},
+                                           {1, k + 1, k, third - static_cast<float>(k)},
+                                           {6, 1, 0, 0},
+                                           {9, 1, 0, 0}}) {
+        item.EventItemCountDownUpdate.Invoke(c.elapsed, total);
+        const auto& pts = icon->CountDown->positions;
+        ASSERT_EQ(static_cast<int>(pts.size()), c.full + 1) << c.elapsed;
+        for (int i = 0; i < c.full; ++i) {
+            EXPECT_NEAR(pts[static_cast<size_t>(i)].x, Marker(*icon, i).x, 1e-3f) << c.elapsed << " point " << i;
+            EXPECT_NEAR(pts[static_cast<size_t>(i)].y, Marker(*icon, i).y, 1e-3f) << c.elapsed << " point " << i;
+        }
+        const engine::Vec2 a = Marker(*icon, c.from), b = Marker(*icon, c.from + 1);
+        EXPECT_NEAR(pts.back().x, a.x + (b.x - a.x) * c.t, 1e-3f) << c.elapsed;
+        EXPECT_NEAR(pts.back().y, a.y + (b.y - a.y) * c.t, 1e-3f) << c.elapsed;
+    }
+    item.EventItemTimeOut.Invoke();
+    game.Step(1);
+    EXPECT_EQ(strip->transform().childCount(), 0);
+    EXPECT_EQ(item.EventItemTimeOut.Count(), 0u);
+    EXPECT_EQ(item.EventItemCountDownUpdate.Count(), 0u);
+}
+
+TEST_F(BattleHudIcons, ABoostIconTakesItsAtlasSpriteAndTheYellowLine) {
+    TestBoost boost;
+    GameFacade::Instance().SendNotification(UN::BATTLE_ITEM_STATE_START, static_cast<BoostIconSource*>(&boost));
+    UIItemIconRenderer* icon = LastIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Icon->sprite(), engine::Sprites::Get("GameAtlas/BattleItemUIIconAtlas/firepower_vip"));
+    EXPECT_NE(icon->Icon->sprite(), nullptr);
+    EXPECT_FLOAT_EQ(icon->CountDown->startColor.r, 253.0f / 255.0f);
+    EXPECT_FLOAT_EQ(icon->CountDown->startColor.b, 55.0f / 255.0f);
+    EXPECT_FLOAT_EQ(icon->CountDown->endColor.a, 1.0f);
+    ASSERT_TRUE(boost.ActionItemCountDownUpdate);
+    boost.ActionItemCountDownUpdate(0, 5);
+    EXPECT_EQ(icon->CountDown->positionCount(), icon->posCount());
+    boost.ActionItemTimeOut();
+    game.Step(1);
+    EXPECT_EQ(strip->transform().childCount(), 0);
+    boost.ActionItemTimeOut();  // the icon is gone: a second time-out is harmless
+    boost.ActionItemCountDownUpdate(1, 5);
 }

@@ -1,0 +1,93 @@
+#include "game/screens/battle/UIItemIconRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "game/screens/battle/ItemIconSource.h"
+
+void UIItemIconRenderer::Deserialize(const nlohmann::json& fields) {
+    engine::ReadField(fields, "countDown", _countDownPath);
+    engine::ReadField(fields, "countDownPosTran", _posTranPath);
+    engine::ReadField(fields, "icon", _iconPath);
+}
+
+void UIItemIconRenderer::Awake() { Resolve(); }
+
+void UIItemIconRenderer::OnDestroy() { *_alive = false; }
+
+void UIItemIconRenderer::Resolve() {
+    if (!CountDown)
+        if (engine::Transform* t = transform().Find(_countDownPath))
+            CountDown = t->gameObject().GetComponent<engine::UiLineRenderer>();
+    if (!CountDownPosTran) CountDownPosTran = transform().Find(_posTranPath);
+    if (!Icon)
+        if (engine::Transform* t = transform().Find(_iconPath)) Icon = t->gameObject().GetComponent<engine::Image>();
+}
+
+void UIItemIconRenderer::CachePosCount() {
+    Resolve();
+    _posCount = CountDownPosTran ? CountDownPosTran->childCount() : 0;
+}
+
+void UIItemIconRenderer::SetItem(ItemIconSource& item) {
+    CachePosCount();
+    _item = &item;
+    std::weak_ptr<bool> alive = _alive;
+    _updateId = item.EventItemCountDownUpdate.AddListener([this, alive](float elapsed, float total) {
+        if (auto a = alive.lock(); a && *a) UpdateCountDown(elapsed, total);
+    });
+    _timeOutId = item.EventItemTimeOut.AddListener([this, alive] {
+        if (auto a = alive.lock(); a && *a) ItemTimeOut();
+    });
+    if (Icon) Icon->SetSprite(item.ItemIconSprite);
+    if (CountDown) CountDown->startColor = CountDown->endColor = item.CDLineColor;
+}
+
+void UIItemIconRenderer::SetBattleItem(BoostIconSource& boost) {
+    CachePosCount();
+    std::weak_ptr<bool> alive = _alive;
+    boost.ActionItemCountDownUpdate = [this, alive](float elapsed, float total) {
+        if (auto a = alive.lock(); a && *a) UpdateCountDown(elapsed, total);
+    };
+    boost.ActionItemTimeOut = [this, alive] {
+        if (auto a = alive.lock(); a && *a) ItemTimeOut();
+    };
+    if (Icon) Icon->SetSprite(std::string(BOOST_ATLAS) + boost.ItemIconName);
+    if (CountDown) CountDown->startColor = CountDown->endColor = {253.0f / 255.0f, 1.0f, 55.0f / 255.0f, 1.0f};
+}
+
+void UIItemIconRenderer::ItemTimeOut() {
+    if (_item) {
+        // Removing while the event runs is safe; the item may live on after its icon.
+        _item->EventItemCountDownUpdate.RemoveListener(_updateId);
+        _item->EventItemTimeOut.RemoveListener(_timeOutId);
+        _item = nullptr;
+    }
+    *_alive = false;
+    engine::GameObject::Destroy(&gameObject());
+}
+
+void UIItemIconRenderer::UpdateCountDown(float elapsed, float total) {
+    const int n = _posCount;
+    if (!CountDown || !CountDownPosTran || n < 2 || CountDownPosTran->childCount() < n) return;
+    const float ratio = total > 0 ? std::clamp(elapsed / total, 0.0f, 1.0f) : 1.0f;
+    const float last = static_cast<float>(n - 1);
+    const float f = (1.0f - ratio) * last;
+    const int k = static_cast<int>(std::floor(f));
+    const int j = k >= n - 1 ? k - 1 : k;
+    const float t = f >= last ? 1.0f : f - static_cast<float>(k);
+    // The markers' world positions in the line's own units (a UI line is flat, so depth drops out).
+    engine::Transform& line = CountDown->transform();
+    auto marker = [&](int i) {
+        const engine::Vec3 w = CountDownPosTran->GetChild(i)->position();
+        return line.InverseTransformPoint(engine::Vec2{w.x, w.y});
+    };
+    CountDown->SetPositionCount(j + 2);
+    for (int i = 0; i <= j; ++i) CountDown->SetPosition(i, marker(i));
+    const engine::Vec2 a = marker(j), b = marker(j + 1);
+    CountDown->SetPosition(j + 1, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+}
