@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include "engine/io/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "game/services/DesktopVideoService.h"
+#include "game/services/Services.h"
 
 namespace {
 std::string MakeTempDir() {
@@ -148,4 +151,21 @@ std::map<std::string, std::string> GameHarness::SavedKeys() const {
     sqlite3_finalize(st);
     sqlite3_close(db);
     return rows;
+}
+
+double GameHarness::SavedNumber(const std::string& key, double def) const {
+    auto rows = SavedKeys();
+    auto it = rows.find(key);
+    if (it == rows.end()) return def;
+    const std::string& v = it->second;
+    const size_t colon = v.find(':');
+    if (colon == std::string::npos) return def;
+    const std::string number = v.substr(colon + 1);
+    char* end = nullptr;
+    const double d = std::strtod(number.c_str(), &end);
+    return end && *end == '\0' && end != number.c_str() ? d : def;
+}
+
+void GameHarness::SetVideo(VideoMode mode) {
+    if (auto* video = dynamic_cast<DesktopVideoService*>(&Services::Video())) video->SetMode(mode);
 }

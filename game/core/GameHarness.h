@@ -19,6 +19,7 @@
 #include "engine/core/Math.h"
 #include "game/core/GameApp.h"
 #include "game/core/GameTrace.h"
+#include "game/services/ServiceOptions.h"
 
 class GameHarness {
 public:
@@ -61,6 +62,12 @@ public:
     /// Every row of the saved-progress store file: key -> "kind:value" (SQLite's quote() of the value);
     /// empty with an in-memory store.
     std::map<std::string, std::string> SavedKeys() const;
+    /// A saved int or float key as a number, read back from the store file; `def` when it is missing
+    /// or not a number.
+    double SavedNumber(const std::string& key, double def = -1) const;
+
+    /// Switches the rewarded-video stand-in, as `--svc video=...` does for the binary.
+    void SetVideo(VideoMode mode);
 
     engine::Application& app() { return *_app; }
     const std::string& dataDir() const { return _dataDir; }

@@ -1,0 +1,796 @@
+// End to end: the playable loop driven by a scripted finger — start, battle, pass or fail, revive or
+// give up, the result screen's rewards and the way back to the main screen — in the harness and in
+// the built binary.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Log.h"
+#include "engine/io/Prefs.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "game/battle/BallManager.h"
+#include "game/battle/role/RoleManager.h"
+#include "game/battle/viruses/VenomCommon.h"
+#include "game/core/GameFacade.h"
+#include "game/core/GameHarness.h"
+#include "game/core/UIManager.h"
+#include "game/core/UINotifications.h"
+#include "game/core/ViewNames.h"
+#include "game/data/GameData.h"
+#include "game/screens/main/MainView.h"
+#include "game/screens/result/ResultMediator.h"
+#include "game/screens/result/ResultView.h"
+#include "game/services/ServiceOptions.h"
+
+namespace {
+
+using Panel = ResultMediator::PanelType;
+
+constexpr std::uint64_t kSeed = 3;
+constexpr int kFps = 60;
+constexpr float kShipY = -8.0f;
+constexpr float kStartCoins = 1000.0f;
+
+/// Whether `expected` appears in the trace from `from` on, in order; `at` gets each one's index.
+bool InOrder(const GameHarness& game, const std::vector<std::string>& expected, std::string* missing,
+             std::vector<int>* at = nullptr, int from = 0) {
+    int i = from;
+    for (const auto& want : expected) {
+        i = game.IndexOf(want, i);
+        if (i < 0) {
+            *missing = want;
+            return false;
+        }
+        if (at) at->push_back(i);
+        ++i;
+    }
+    return true;
+}
+
+/// The screen point (UI units) at the centre of a widget's rect.
+engine::Vec2 ScreenCenter(const engine::Component& c) {
+    auto* rt = c.gameObject().GetComponent<engine::RectTransform>();
+    if (!rt) return engine::Input::WorldToScreen(c.transform().position().xy());
+    engine::Vec3 corners[4];
+    rt->GetWorldCorners(corners);
+    return engine::Input::WorldToScreen({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+}
+
+bool IsUnder(const engine::GameObject* go, const engine::GameObject* root) {
+    for (const engine::Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == root) return true;
+    return false;
+}
+
+class Loop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+        GameHarness::Options o;
+        o.seed = kSeed;
+        Boot(o);
+        GameData::SetCurCoin(kStartCoins);
+        game->Step(1);
+    }
+    void Boot(const GameHarness::Options& o) {
+        game = std::make_unique<GameHarness>(o);
+        ASSERT_TRUE(game->Boot());
+        game->Step(2);
+    }
+    void TearDown() override {
+        game.reset();
+        engine::Time::timeScale = 1;
+    }
+
+    void Seconds(float s) { game->Step(static_cast<int>(std::lround(s * kFps))); }
+
+    /// Steps until `done` holds; false after `limit` frames.
+    bool StepUntil(const std::function<bool()>& done, int limit) {
+        for (int f = 0; f < limit; ++f) {
+            if (done()) return true;
+            game->Step(1);
+        }
+        return done();
+    }
+    bool WaitFor(const std::string& name, int count, int limit) {
+        return StepUntil([&] { return game->Count(name) >= count; }, limit);
+    }
+
+    ResultView* Result() const { return UIManager::Instance().GetView<ResultView>(ViewNames::RESULT_VIEW); }
+    ResultMediator* ResultLogic() const {
+        return GameFacade::Instance().RetrieveMediator<ResultMediator>(UINotifications::RESULT);
+    }
+    bool Shown(const char* view) const {
+        auto* v = UIManager::Instance().GetView<BaseView>(view);
+        return v && v->IsShow();
+    }
+
+    /// A tap at the centre of a button, as a finger would: it must be shown, pressable and on top there.
+    void Press(engine::Selectable* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
+        ASSERT_TRUE(button->interactable()) << button->gameObject().name();
+        const engine::Vec2 at = ScreenCenter(*button);
+        const engine::RaycastResult hit = engine::EventSystem::Raycast(at);
+        ASSERT_TRUE(IsUnder(hit.gameObject, &button->gameObject()))
+            << button->gameObject().name() << " is covered by " << (hit.gameObject ? hit.gameObject->name() : "nothing");
+        game->Tap(at);
+    }
+
+    /// Presses the main screen's start area and keeps the finger down (the area opens 1 s after MAIN_INIT).
+    void StartLevel() {
+        const int starts = game->Count("GAME_START");
+        auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
+        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return main->eventStart->gameObject().activeInHierarchy(); }, 2 * kFps));
+        finger = ScreenCenter(*main->eventStart);
+        game->Down(finger);
+        game->Step(1);
+        ASSERT_EQ(game->Count("GAME_START"), starts + 1);
+        fingerDown = true;
+    }
+
+    engine::Transform* Ship() const { return RoleManager::Instance().GetLeader(); }
+
+    static VenomCommon* Lowest(float y) {
+        VenomCommon* low = nullptr;
+        for (engine::Transform* t : BallManager::Instance().GetBarrierTrans()) {
+            auto* v = t->gameObject().GetComponent<VenomCommon>();
+            if (v && t->position().y > y && (!low || t->position().y < low->transform().position().y)) low = v;
+        }
+        return low;
+    }
+
+    /// The ship follows the finger's movement: move the finger by the way the ship has to go.
+    void SteerShipTo(engine::Vec2 world) {
+        const engine::Vec2 ship = Ship()->position().xy();
+        finger += (world - ship) * 100.0f;
+        finger.x = std::clamp(finger.x, 0.0f, 1080.0f);
+        finger.y = std::clamp(finger.y, 0.0f, 1920.0f);
+        game->Move(finger);
+    }
+
+    /// One frame of a finger that keeps the ship near the bottom under the lowest virus above it.
+    void FollowStep() {
+        const float y = Ship()->position().y;
+        VenomCommon* v = Lowest(y + 0.3f);
+        SteerShipTo({v ? v->transform().position().x : Ship()->position().x, kShipY});
+        game->Step(1);
+    }
+
+    int Ends() const { return game->Count("GAME_PASS") + game->Count("GAME_FAIL"); }
+
+    /// Follows until the level passes or fails; the finger lifts when it is over.
+    void PlayOut(int limit = 6000) {
+        const int ends = Ends();
+        for (int f = 0; f < limit && Ends() == ends; ++f) FollowStep();
+        LiftFinger();
+    }
+
+    void LiftFinger() {
+        if (!fingerDown) return;
+        game->Up(finger);
+        game->Step(1);
+        fingerDown = false;
+    }
+
+    void PutFingerDown(engine::Vec2 at) {
+        finger = at;
+        game->Down(finger);
+        game->Step(1);
+        fingerDown = true;
+    }
+
+    /// Parks the ship under a virus falling from the top with the finger lifted: the ship is touched.
+    void Die() {
+        const int fails = game->Count("GAME_FAIL");
+        const int ends = Ends();
+        VenomCommon* target = nullptr;
+        for (int f = 0; f < 1500 && !target && Ends() == ends; ++f) {
+            for (engine::Transform* t : BallManager::Instance().GetBarrierTrans()) {
+                auto* v = t->gameObject().GetComponent<VenomCommon>();
+                const engine::Vec3 p = t->position();
+                if (v && p.y > 6 && p.y < 8 && std::fabs(p.x) < 2.4f && v->GetCurrMoveSpeed().y < 0 &&
+                    v->GetIsFullHitCount())
+                    target = v;
+            }
+            if (!target) game->Step(1);
+        }
+        ASSERT_NE(target, nullptr);
+        for (int f = 0; f < 3; ++f) {
+            const engine::Vec3 p = target->transform().position();
+            SteerShipTo({p.x, p.y - 1.0f});
+            game->Step(1);
+        }
+        LiftFinger();
+        ASSERT_TRUE(WaitFor("GAME_FAIL", fails + 1, 900));
+        ASSERT_EQ(game->Count("GAME_PASS"), 0);
+        ASSERT_FALSE(fingerDown);
+    }
+
+    /// From a fail: the revive offer opens 1 s later with `offer`.
+    void AwaitOffer(const char* offer) {
+        const int fail = game->IndexOf("GAME_FAIL", lastFail);
+        ASSERT_GE(fail, 0);
+        lastFail = fail + 1;
+        ASSERT_TRUE(StepUntil([&] { return game->IndexOf(offer, fail) >= 0; }, kFps + 10)) << offer;
+        const int frames = static_cast<int>(game->Trace()[game->IndexOf(offer, fail)].frame - game->Trace()[fail].frame);
+        EXPECT_NEAR(frames, kFps, 2);
+        game->Step(1);
+        ASSERT_TRUE(Shown(ViewNames::RESULT_VIEW));
+    }
+
+    /// After a revive: the screen is gone, the level goes on and the finger can play it to its end.
+    void ExpectTheBattleGoesOnAndPasses() {
+        EXPECT_FALSE(Shown(ViewNames::RESULT_VIEW));
+        EXPECT_EQ(GameData::GameState, GameStateType::Gaming);
+        EXPECT_FALSE(GameData::IsDie);
+        EXPECT_EQ(game->Count("GAME_RESULT"), 0);
+        const int fails = game->Count("GAME_FAIL");
+        PutFingerDown({540, 700});
+        EXPECT_EQ(engine::Time::timeScale, 1.0f);
+        // The revive protection keeps the ship safe from the virus that touched it.
+        for (int f = 0; f < kFps; ++f) {
+            FollowStep();
+            ASSERT_EQ(game->Count("GAME_FAIL"), fails) << "touched again right after the revive";
+        }
+        PlayOut();
+        EXPECT_EQ(game->Count("GAME_FAIL"), fails);
+        EXPECT_EQ(game->Count("GAME_PASS"), 1);
+        EXPECT_EQ(GameData::GameState, GameStateType::Result);
+    }
+
+    /// The reward panel after a pass ("PASS_INIT") or a give-up ("RESULT_INIT"): collect, then the
+    /// main screen; the wallet gains exactly the run's coins.
+    void CollectAndReturn(const char* panel) {
+        ASSERT_TRUE(WaitFor(panel, 1, 10 * kFps)) << panel;
+        game->Step(1);
+        ResultView* v = Result();
+        ASSERT_TRUE(Shown(ViewNames::RESULT_VIEW));
+        EXPECT_EQ(ResultLogic()->curType(), Panel::Pass);
+        const float run = GameData::CurGetCoin;
+        const double before = game->SavedNumber("CurCoin");
+        Press(v->btnGetReward);
+        ASSERT_TRUE(WaitFor("MAIN_INIT", mainInits + 1, 4 * kFps));
+        ++mainInits;
+        game->Step(kFps);
+        EXPECT_FLOAT_EQ(static_cast<float>(game->SavedNumber("CurCoin")), static_cast<float>(before) + run);
+        EXPECT_FLOAT_EQ(GameData::CurCoin, static_cast<float>(before) + run);
+        EXPECT_EQ(GameData::GameState, GameStateType::Main);
+        EXPECT_TRUE(Shown(ViewNames::MAIN_VIEW));
+        EXPECT_FALSE(Shown(ViewNames::RESULT_VIEW));
+        EXPECT_EQ(GameData::CurGetCoin, 0.0f);
+    }
+
+    std::unique_ptr<GameHarness> game;
+    engine::Vec2 finger{};
+    bool fingerDown = false;
+    int lastFail = 0;
+    int mainInits = 1;
+};
+
+}  // namespace
+
+TEST_F(Loop, OneLevelFromTheStartPressBackToTheMainScreen) {
+    const double coins0 = game->SavedNumber("CurCoin");
+    const double level0 = game->SavedNumber("CurLevel", 0);
+    ASSERT_FLOAT_EQ(static_cast<float>(coins0), kStartCoins);
+    const int from = static_cast<int>(game->Trace().size());
+    StartLevel();
+    PlayOut();
+    ASSERT_EQ(game->Count("GAME_FAIL"), 0);
+    ASSERT_EQ(game->Count("GAME_PASS"), 1);
+    // The level is stored at the pass.
+    EXPECT_EQ(game->SavedNumber("CurLevel", 0), level0 + 1);
+    ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
+    game->Step(1);
+    const float run = GameData::CurGetCoin;
+    EXPECT_GT(run, 0.0f) << "a level's kills drop coins";
+    EXPECT_EQ(game->SavedNumber("CurCoin"), coins0) << "nothing is banked before the collect";
+    Press(Result()->btnGetReward);
+    const int press = static_cast<int>(game->frame()) - 2;
+    ASSERT_TRUE(WaitFor("MAIN_INIT", 2, 4 * kFps));
+    game->Step(kFps);
+
+    std::string missing;
+    std::vector<int> at;
+    ASSERT_TRUE(InOrder(*game,
+                        {"GAME_START", "BATTLE_WALL_ACTIVE", "MAIN_HIDE", "DIALOGUE_CHECK_START", "BG_ZOOM",
+                         "BATTLE_START_GAME", "BATTLE_SET_PROGRESS", "GAME_PASS", "BATTLE_PASS_GAME", "PASS_INIT",
+                         "DIALOGUE_CHECK", "RESULT_VIEW_HIDE", "BATTLE_HIDE", "BATTLE_EXIT_GAME", "SET_COIN",
+                         "GAME_MAIN", "BG_CHANGE", "MAIN_INIT", "PORPERTY_SHOW", "BATTLE_INIT"},
+                        &missing, &at, from))
+        << missing;
+    const auto frameOf = [&](int i) { return static_cast<int>(game->Trace()[static_cast<size_t>(i)].frame); };
+    // The pass waits 1.5 s before the HUD's hand-over; the collect credits 0.8 s after the press and the
+    // HUD goes back to the main screen 1.5 s after the exit.
+    EXPECT_NEAR(frameOf(at[8]) - frameOf(at[7]), 90, 2);
+    EXPECT_NEAR(frameOf(at[14]) - press, 48, 2);
+    EXPECT_NEAR(frameOf(at[15]) - frameOf(at[13]), 90, 2);
+    // Each step once.
+    for (const char* once : {"GAME_START", "GAME_PASS", "BATTLE_PASS_GAME", "PASS_INIT", "BATTLE_EXIT_GAME",
+                             "RESULT_VIEW_HIDE"})
+        EXPECT_EQ(game->Count(once), 1) << once;
+    EXPECT_EQ(game->Count("GAME_FAIL"), 0);
+    EXPECT_EQ(game->IndexOf("GAME_MAIN", at[15] + 1), -1);
+
+    // Exactly the run's coins, saved; the level one up.
+    EXPECT_FLOAT_EQ(static_cast<float>(game->SavedNumber("CurCoin")), static_cast<float>(coins0) + run);
+    EXPECT_FLOAT_EQ(GameData::CurCoin, static_cast<float>(coins0) + run);
+    EXPECT_EQ(game->SavedNumber("CurLevel", 0), level0 + 1);
+    EXPECT_EQ(GameData::CurLevel, static_cast<int>(level0) + 1);
+    EXPECT_EQ(GameData::GameState, GameStateType::Main);
+    EXPECT_TRUE(Shown(ViewNames::MAIN_VIEW));
+    EXPECT_FALSE(Shown(ViewNames::RESULT_VIEW));
+    EXPECT_EQ(GameData::CurGetCoin, 0.0f);
+
+    // Nothing more arrives later, and the store says the same after a restart.
+    Seconds(5);
+    EXPECT_EQ(game->IndexOf("SET_COIN", at[14] + 1), -1) << "the collect is announced once";
+    EXPECT_FLOAT_EQ(GameData::CurCoin, static_cast<float>(coins0) + run);
+    ASSERT_TRUE(game->Restart());
+    game->Step(2);
+    EXPECT_FLOAT_EQ(GameData::CurCoin, static_cast<float>(coins0) + run);
+    EXPECT_EQ(GameData::CurLevel, static_cast<int>(level0) + 1);
+}
+
+TEST_F(Loop, TheNextLevelStartsFromTheMainScreenWeReturnedTo) {
+    StartLevel();
+    PlayOut();
+    ASSERT_EQ(game->Count("GAME_PASS"), 1);
+    CollectAndReturn("PASS_INIT");
+    StartLevel();
+    EXPECT_EQ(GameData::GameState, GameStateType::Gaming);
+    EXPECT_EQ(game->Count("BATTLE_START_GAME"), 2);
+    EXPECT_FALSE(Shown(ViewNames::MAIN_VIEW));
+}
+
+// ---- A fail, then a revive or a give-up ------------------------------------------------------------------
+
+TEST_F(Loop, AReviveByVideoPutsTheShipBackIntoTheLevel) {
+    StartLevel();
+    Die();
+    AwaitOffer("CONTINUE_INIT");
+    ResultView* v = Result();
+    EXPECT_EQ(ResultLogic()->curType(), Panel::Continue);
+    Press(v->btnContinue);
+    ASSERT_TRUE(WaitFor("GAME_CONTINUE", 1, 10));
+    EXPECT_EQ(game->Count("BATTLE_ROLE_REVIVE"), 1);
+    EXPECT_EQ(GameData::ReviveCount, 1);
+    ExpectTheBattleGoesOnAndPasses();
+    CollectAndReturn("PASS_INIT");
+}
+
+TEST_F(Loop, AReviveByDiamondsPaysTenAndPutsTheShipBackIntoTheLevel) {
+    GameData::SetCurDiamond(25);
+    game->Step(1);
+    StartLevel();
+    Die();
+    AwaitOffer("DIAMOND_CONTINUE_INIT");
+    ResultView* v = Result();
+    EXPECT_EQ(ResultLogic()->curType(), Panel::DiamondContinue);
+    EXPECT_EQ(v->txtDiamond->text(), "10");
+    Press(v->btnDiamondContinue);
+    ASSERT_TRUE(WaitFor("GAME_CONTINUE", 1, 10));
+    EXPECT_FLOAT_EQ(GameData::CurDiamond, 15.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(game->SavedNumber("CurDiamond")), 15.0f);
+    EXPECT_EQ(GameData::ReviveCount, 1);
+    ExpectTheBattleGoesOnAndPasses();
+    CollectAndReturn("PASS_INIT");
+    EXPECT_FLOAT_EQ(GameData::CurDiamond, 15.0f);
+}
+
+TEST_F(Loop, WhenTheRevivesRunOutTheOfferWaitsForNoThanksWithoutACountdown) {
+    StartLevel();
+    Die();
+    int revives = 0;
+    for (; revives < 4; ++revives) {
+        const int fail = game->IndexOf("GAME_FAIL", lastFail);
+        ASSERT_GE(fail, 0);
+        ASSERT_TRUE(StepUntil([&] {
+            return game->IndexOf("CONTINUE_INIT", fail) >= 0 || game->IndexOf("CONTINUE_INIT_NOAD", fail) >= 0;
+        }, kFps + 10));
+        if (game->IndexOf("CONTINUE_INIT_NOAD", fail) >= 0) break;
+        lastFail = fail + 1;
+        game->Step(1);
+        Press(Result()->btnContinue);
+        ASSERT_TRUE(WaitFor("GAME_CONTINUE", revives + 1, 10));
+        // Play on past the revive protection, then be touched again.
+        PutFingerDown({540, 700});
+        for (int f = 0; f < 3 * kFps && game->Count("GAME_PASS") == 0; ++f) FollowStep();
+        ASSERT_EQ(game->Count("GAME_PASS"), 0) << "the level passed before the revives ran out";
+        Die();
+    }
+    EXPECT_EQ(revives, GameData::ReviveCountMax);
+    EXPECT_EQ(GameData::ReviveCount, GameData::ReviveCountMax);
+    game->Step(2);
+    ResultView* v = Result();
+    ASSERT_TRUE(Shown(ViewNames::RESULT_VIEW));
+    EXPECT_EQ(ResultLogic()->curType(), Panel::DiamondContinue);
+    EXPECT_FALSE(v->btnContinue->gameObject().activeSelf());
+    EXPECT_TRUE(v->btnDiamondContinue->gameObject().activeInHierarchy());
+    EXPECT_TRUE(v->btnAgain->interactable()) << "at once, without the 3 s wait";
+    // No countdown: the offer stays until the player decides.
+    Seconds(15);
+    EXPECT_EQ(game->Count("GAME_RESULT"), 0);
+    EXPECT_EQ(ResultLogic()->curType(), Panel::DiamondContinue);
+    Press(v->btnAgain);
+    ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 2 * kFps));
+    CollectAndReturn("RESULT_INIT");
+    EXPECT_EQ(game->Count("GAME_CONTINUE"), revives);
+}
+
+struct GiveUp {
+    const char* name;
+    bool press;  // "No Thanks" once it can be pressed, else the countdown runs out
+};
+
+void PrintTo(const GiveUp& c, std::ostream* os) { *os << c.name; }
+
+class LoopGiveUp : public Loop, public ::testing::WithParamInterface<GiveUp> {};
+
+TEST_P(LoopGiveUp, ReachesTheFailResultAndTheMainScreen) {
+    const double level0 = game->SavedNumber("CurLevel", 0);
+    StartLevel();
+    Die();
+    AwaitOffer("CONTINUE_INIT");
+    ResultView* v = Result();
+    const int offered = static_cast<int>(game->frame());
+    if (GetParam().press) {
+        EXPECT_FALSE(v->btnAgain->interactable()) << "not during the first 3 s";
+        ASSERT_TRUE(StepUntil([&] { return v->btnAgain->interactable(); }, 4 * kFps));
+        EXPECT_NEAR(static_cast<int>(game->frame()) - offered, 3 * kFps, 3);
+        Seconds(0.9f);  // "No Thanks" has faded in
+        Press(v->btnAgain);
+    }
+    ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 12 * kFps));
+    if (!GetParam().press) {
+        // The tenth tick of the countdown gives up, then the 0.8 s shake.
+        EXPECT_NEAR(static_cast<int>(game->frame()) - offered, static_cast<int>(10.8f * kFps), 4);
+    }
+    EXPECT_EQ(game->Count("GAME_CONTINUE"), 0);
+    EXPECT_EQ(GameData::GameState, GameStateType::Result);
+    CollectAndReturn("RESULT_INIT");
+    std::string missing;
+    EXPECT_TRUE(InOrder(*game,
+                        {"GAME_FAIL", "CONTINUE_INIT", "GAME_RESULT", "BATTLE_END_GAME", "RESULT_INIT",
+                         "RESULT_VIEW_HIDE", "BATTLE_HIDE", "BATTLE_EXIT_GAME", "GAME_MAIN", "MAIN_INIT"},
+                        &missing))
+        << missing;
+    EXPECT_EQ(game->Count("GAME_RESULT"), 1);
+    EXPECT_EQ(game->Count("PASS_INIT"), 0);
+    EXPECT_EQ(game->SavedNumber("CurLevel", 0), level0) << "a failed level is played again";
+    EXPECT_EQ(GameData::SlotProgress, 1);
+    // And the loop goes on.
+    StartLevel();
+    EXPECT_EQ(GameData::GameState, GameStateType::Gaming);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fail, LoopGiveUp,
+                         ::testing::Values(GiveUp{"NoThanks", true}, GiveUp{"CountdownEnd", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The result multipliers ------------------------------------------------------------------------------
+
+struct Reward {
+    const char* name;
+    int slotBefore;  // slot progress before the level; the pass adds one
+    int times;       // the run's coins credited in all
+};
+
+void PrintTo(const Reward& c, std::ostream* os) { *os << c.name; }
+
+class LoopReward : public Loop, public ::testing::WithParamInterface<Reward> {};
+
+TEST_P(LoopReward, CreditsTheRunsCoinsTheStatedNumberOfTimes) {
+    const Reward r = GetParam();
+    GameData::SetSlotProgress(r.slotBefore);
+    game->Step(1);
+    StartLevel();
+    PlayOut();
+    ASSERT_EQ(game->Count("GAME_PASS"), 1);
+    ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
+    game->Step(1);
+    ResultView* v = Result();
+    const float run = GameData::CurGetCoin;
+    ASSERT_GT(run, 0.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(game->SavedNumber("CurCoin")), kStartCoins);
+    engine::Selectable* button = v->btnGetReward;
+    if (r.times == 5) {
+        button = v->btnGetAdReward;
+        EXPECT_EQ(v->txtAdRate->text(), "x4");
+        EXPECT_FALSE(v->btnSlots->gameObject().activeSelf());
+    } else if (r.times == 9) {
+        button = v->btnSlots;
+        EXPECT_EQ(v->textSlotsRate->text(), "x8");
+        EXPECT_FALSE(v->btnGetAdReward->gameObject().activeSelf());
+    }
+    const int setCoins = game->Count("SET_COIN");
+    Press(button);
+    const int press = static_cast<int>(game->frame()) - 2;
+    // A second press of any reward button while the first is paying gives nothing more.
+    if (v->btnGetReward->gameObject().activeInHierarchy() && v->btnGetReward->interactable())
+        game->Tap(ScreenCenter(*v->btnGetReward));
+    ASSERT_TRUE(WaitFor("MAIN_INIT", 2, 5 * kFps));
+    game->Step(kFps);
+    const float expected = kStartCoins + run * static_cast<float>(r.times);
+    EXPECT_FLOAT_EQ(static_cast<float>(game->SavedNumber("CurCoin")), expected);
+    EXPECT_FLOAT_EQ(GameData::CurCoin, expected);
+    EXPECT_EQ(game->Count("BATTLE_EXIT_GAME"), 1);
+    EXPECT_EQ(game->Count("GAME_MAIN"), 2);
+    EXPECT_EQ(GameData::GameState, GameStateType::Main);
+    // The wallet's counter is told at 0.8 s, and for a video once more at 1.5 s.
+    std::vector<int> announced;
+    for (const TraceEntry& e : game->Trace())
+        if (e.name == "SET_COIN" && e.frame >= press) announced.push_back(static_cast<int>(e.frame) - press);
+    EXPECT_EQ(static_cast<int>(announced.size()) + setCoins, game->Count("SET_COIN"));
+    ASSERT_EQ(announced.size(), r.times == 1 ? 1u : 2u);
+    EXPECT_NEAR(announced[0], 48, 3);
+    if (r.times > 1) {
+        EXPECT_NEAR(announced[1], 90, 3);
+    }
+    if (r.times == 9) {
+        EXPECT_EQ(GameData::SlotProgress, 0);
+        EXPECT_EQ(game->SavedNumber("SlotProgress"), 0);
+    } else {
+        EXPECT_EQ(GameData::SlotProgress, r.slotBefore + 1);
+    }
+    Seconds(3);
+    EXPECT_FLOAT_EQ(static_cast<float>(game->SavedNumber("CurCoin")), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, LoopReward,
+                         ::testing::Values(Reward{"Collect", 0, 1}, Reward{"VideoTimesFour", 0, 5},
+                                           Reward{"LuckySlotTimesEight", 4, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- No video to watch -----------------------------------------------------------------------------------
+
+struct NoVideo {
+    const char* name;
+    VideoMode mode;
+    float diamonds;  // enough for a diamond revive: the offer shows both buttons
+};
+
+void PrintTo(const NoVideo& c, std::ostream* os) { *os << c.name; }
+
+class LoopNoVideo : public Loop, public ::testing::WithParamInterface<NoVideo> {};
+
+TEST_P(LoopNoVideo, RevivePressesNeverLeaveTheGameWithoutAWayForward) {
+    const NoVideo c = GetParam();
+    game->SetVideo(c.mode);
+    GameData::SetCurDiamond(c.diamonds);
+    game->Step(1);
+    StartLevel();
+    Die();
+    const bool withDiamonds = c.diamonds >= 10;
+    AwaitOffer(withDiamonds ? "DIAMOND_CONTINUE_INIT" : "CONTINUE_INIT");
+    ResultView* v = Result();
+    ResultMediator* logic = ResultLogic();
+    Press(v->btnContinue);
+    // Pressing again while the request is open does nothing.
+    game->Tap(ScreenCenter(*v->btnContinue));
+    ASSERT_TRUE(StepUntil([&] { return !logic->isVideoOpen(); }, kFps));
+    game->Step(1);
+    EXPECT_EQ(game->Count("GAME_CONTINUE"), 0);
+    // An unwatched revive video counts as giving up; "No Thanks" is open again.
+    EXPECT_EQ(logic->curType(), Panel::Result);
+    EXPECT_TRUE(v->btnAgain->interactable());
+    ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 2 * kFps));
+    CollectAndReturn("RESULT_INIT");
+    EXPECT_EQ(game->Count("GAME_RESULT"), 1);
+    EXPECT_FLOAT_EQ(GameData::CurDiamond, c.diamonds);
+    StartLevel();
+    EXPECT_EQ(GameData::GameState, GameStateType::Gaming);
+}
+
+INSTANTIATE_TEST_SUITE_P(Video, LoopNoVideo,
+                         ::testing::Values(NoVideo{"NoneReady", VideoMode::None, 0},
+                                           NoVideo{"NoneReadyWithDiamonds", VideoMode::None, 50},
+                                           NoVideo{"Skipped", VideoMode::Skipped, 0},
+                                           NoVideo{"Failed", VideoMode::Failed, 50}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Loop, WithoutVideosTheDiamondOfferStillEndsInAWayForward) {
+    game->SetVideo(VideoMode::None);
+    GameData::SetCurDiamond(50);
+    game->Step(1);
+    StartLevel();
+    Die();
+    AwaitOffer("DIAMOND_CONTINUE_INIT");
+    ResultView* v = Result();
+    // The countdown runs out: the video offer goes, the diamond revive and "No Thanks" stay.
+    Seconds(11);
+    EXPECT_EQ(ResultLogic()->curType(), Panel::DiamondContinue);
+    EXPECT_FALSE(v->btnContinue->gameObject().activeSelf());
+    EXPECT_EQ(game->Count("GAME_RESULT"), 0);
+    Press(v->btnAgain);
+    ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 2 * kFps));
+    CollectAndReturn("RESULT_INIT");
+    EXPECT_FLOAT_EQ(GameData::CurDiamond, 50.0f);
+}
+
+// ---- The built binary ------------------------------------------------------------------------------------
+
+namespace {
+
+std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+struct TraceLine {
+    long long frame;
+    std::string name;
+};
+
+std::vector<TraceLine> ReadTrace(const std::filesystem::path& file) {
+    std::vector<TraceLine> lines;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (!j.is_object()) continue;
+        lines.push_back({j.value("frame", -1LL), j.value("name", std::string())});
+    }
+    return lines;
+}
+
+void SeedStore(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    auto store = engine::OpenSqlitePrefStore((dir / "prefs.sqlite").string());
+    store->SetFloat("CurCoin", kStartCoins);
+}
+
+}  // namespace
+
+class LoopBinary : public Loop {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+        exe = std::filesystem::path(CELLBURST_TEST_BINARY_DIR) / ".." / "cellburst";
+        if (!std::filesystem::exists(exe)) GTEST_SKIP() << "cellburst is not built";
+        dir = std::filesystem::temp_directory_path() / ("cellburst-e2e-loop-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        SeedStore(dir / "H");
+        SeedStore(dir / "B");
+    }
+    void TearDown() override {
+        Loop::TearDown();
+        ServiceOptions::Current().video = savedVideo;
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    /// Boots the harness that records the finger, with the services the binary gets from `--svc`.
+    void BootRecorder(VideoMode video) {
+        savedVideo = ServiceOptions::Current().video;
+        ServiceOptions::Current().video = video;
+        GameHarness::Options o;
+        o.seed = kSeed;
+        o.dataDir = (dir / "H").string();
+        Boot(o);
+    }
+
+    /// Writes the recorded finger as an input file, ends the harness and runs the binary with it for as
+    /// many frames; the binary's trace must match the harness's, entry for entry and frame for frame.
+    void Replay(const std::string& extraFlags) {
+        const long long frames = game->frame();
+        std::vector<TraceLine> expected;
+        for (const TraceEntry& e : game->Trace()) expected.push_back({e.frame, e.name});
+        const std::filesystem::path input = dir / "input.jsonl";
+        {
+            std::ofstream out(input);
+            for (const auto& step : game->app().Script().steps()) {
+                const char* kind = step.edge == engine::Input::Edge::Down ? "down"
+                                   : step.edge == engine::Input::Edge::Up ? "up"
+                                                                          : "move";
+                char line[160];
+                // 17 digits: the float comes back bit for bit.
+                std::snprintf(line, sizeof line, "{\"frame\": %lld, \"event\": \"%s\", \"x\": %.17g, \"y\": %.17g}\n",
+                              static_cast<long long>(step.frame), kind, static_cast<double>(step.position.x),
+                              static_cast<double>(step.position.y));
+                out << line;
+            }
+        }
+        game.reset();
+        ServiceOptions::Current().video = savedVideo;
+
+        const std::filesystem::path trace = dir / "trace.jsonl";
+        const std::string cmd = Quote(exe) + " --headless --frames " + std::to_string(frames) + " --seed " +
+                                std::to_string(kSeed) + " --clock-ms " + std::to_string(GameHarness::Options{}.clockMs) +
+                                " --input " + Quote(input) + " --data-dir " + Quote(dir / "B") + " --trace " +
+                                Quote(trace) + " " + extraFlags + " 2>" + Quote(dir / "stderr.txt");
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0) << cmd;
+        played = ReadTrace(trace);
+        ASSERT_FALSE(played.empty());
+        const size_t n = std::min(played.size(), expected.size());
+        for (size_t i = 0; i < n; ++i) {
+            ASSERT_EQ(played[i].name, expected[i].name) << "entry " << i << " at frame " << played[i].frame;
+            ASSERT_EQ(played[i].frame, expected[i].frame) << "entry " << i << " " << played[i].name;
+        }
+        EXPECT_EQ(played.size(), expected.size());
+    }
+
+    long Played(const char* name) const {
+        return std::count_if(played.begin(), played.end(), [&](const TraceLine& l) { return l.name == name; });
+    }
+    /// The binary's saved preferences, read through the engine's store.
+    std::unique_ptr<engine::PrefStore> BinaryStore() const {
+        return engine::OpenSqlitePrefStore((dir / "B" / "prefs.sqlite").string());
+    }
+
+    std::filesystem::path exe;
+    std::filesystem::path dir;
+    std::vector<TraceLine> played;
+    VideoMode savedVideo = VideoMode::Auto;
+};
+
+TEST_F(LoopBinary, AScriptedHeadlessRunWinsLevelOneAndBanksItsCoins) {
+    // The finger's path is recorded from a harness run with the same seed and clock.
+    BootRecorder(VideoMode::Auto);
+    StartLevel();
+    PlayOut();
+    ASSERT_EQ(game->Count("GAME_PASS"), 1);
+    ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
+    game->Step(1);
+    const float run = GameData::CurGetCoin;
+    ASSERT_GT(run, 0.0f);
+    Press(Result()->btnGetReward);
+    ASSERT_TRUE(WaitFor("MAIN_INIT", 2, 4 * kFps));
+    game->Step(kFps);
+    ASSERT_FLOAT_EQ(static_cast<float>(game->SavedNumber("CurCoin")), kStartCoins + run);
+
+    Replay("");
+    EXPECT_EQ(Played("GAME_PASS"), 1);
+    EXPECT_EQ(Played("GAME_FAIL"), 0);
+    EXPECT_EQ(Played("PASS_INIT"), 1);
+    EXPECT_EQ(Played("BATTLE_EXIT_GAME"), 1);
+    EXPECT_EQ(Played("MAIN_INIT"), 2);
+    auto store = BinaryStore();
+    EXPECT_FLOAT_EQ(store->GetFloat("CurCoin", -1), kStartCoins + run);
+    EXPECT_EQ(store->GetInt("CurLevel", -1), 1);
+}
+
+TEST_F(LoopBinary, WithoutVideosAFailAndARevivePressStillGetBackToTheMainScreen) {
+    BootRecorder(VideoMode::None);
+    StartLevel();
+    Die();
+    AwaitOffer("CONTINUE_INIT");
+    Press(Result()->btnContinue);
+    ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 2 * kFps));
+    ASSERT_TRUE(WaitFor("RESULT_INIT", 1, 10 * kFps));
+    game->Step(1);
+    const float run = GameData::CurGetCoin;
+    Press(Result()->btnGetReward);
+    ASSERT_TRUE(WaitFor("MAIN_INIT", 2, 4 * kFps));
+    game->Step(kFps);
+
+    Replay("--svc video=none");
+    EXPECT_EQ(Played("GAME_FAIL"), 1);
+    EXPECT_EQ(Played("GAME_CONTINUE"), 0);
+    EXPECT_EQ(Played("GAME_RESULT"), 1);
+    EXPECT_EQ(Played("RESULT_INIT"), 1);
+    EXPECT_EQ(Played("MAIN_INIT"), 2);
+    auto store = BinaryStore();
+    EXPECT_FLOAT_EQ(store->GetFloat("CurCoin", -1), kStartCoins + run);
+    EXPECT_EQ(store->GetInt("CurLevel", 0), 0) << "a failed level is played again";
+}
