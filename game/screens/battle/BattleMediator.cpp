@@ -147,6 +147,8 @@ void BattleMediator::HandleNotification(const engine::Notification& n) {
     if (name == UINotifications::BATTLE_VIEW_INIT) {
         Init();
     } else if (name == UINotifications::BATTLE_START_GAME) {
+        // A start inside the entry delay: the late entry would bring the strip back over the battle.
+        _entryTimer.Cancel();
         Play(v->animWidgetLevel, LEVEL_OUT, [v] { Play(v->animWidgetProgress, LEVEL_PROGRESS_IN); });
         RefreshBattleItems();
     } else if (name == UINotifications::BATTLE_WALL_ACTIVE) {

@@ -3,6 +3,8 @@
 // effects sit on their slots with a countdown line that shrinks back along its markers.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -343,4 +345,104 @@ TEST_F(BattleHudIcons, ABoostIconTakesItsAtlasSpriteAndTheYellowLine) {
     EXPECT_EQ(strip->transform().childCount(), 0);
     boost.ActionItemTimeOut();  // the icon is gone: a second time-out is harmless
     boost.ActionItemCountDownUpdate(1, 5);
+}
+
+namespace {
+
+/// Reads a headless shot in UI points given from the top left (the shot is half size).
+class Shot {
+public:
+    explicit Shot(SDL_Surface* s) : _s(s, SDL_FreeSurface) {}
+    bool ok() const { return _s != nullptr; }
+    std::array<int, 3> At(float x, float yFromTop) const {
+        const int px = static_cast<int>(x / 2), py = static_cast<int>(yFromTop / 2);
+        Uint32 v = 0;
+        std::memcpy(&v, static_cast<const Uint8*>(_s->pixels) + py * _s->pitch + _s->format->BytesPerPixel * px,
+                    _s->format->BytesPerPixel);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(v, _s->format, &r, &g, &b);
+        return {r, g, b};
+    }
+    template <class Pred>
+    float Share(float x0, float y0, float x1, float y1, Pred pred) const {
+        int n = 0, total = 0;
+        for (float y = y0; y <= y1; y += 4)
+            for (float x = x0; x <= x1; x += 4) {
+                ++total;
+                if (pred(At(x, y))) ++n;
+            }
+        return static_cast<float>(n) / static_cast<float>(total);
+    }
+
+private:
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> _s;
+};
+
+}  // namespace
+
+TEST_F(BattleHudIcons, DuringPlayTheProgressCounterAndIconsDrawWhereTheLayoutPutsThem) {
+    // Into the battle: the start area takes a press once the main screen guards it no more.
+    const engine::Vec2 finger{540, 360};
+    for (int i = 0; i < 120 && game.Count("GAME_START") == 0; ++i) {
+        game.Down(finger);
+        game.Step(1);
+        if (game.Count("GAME_START") > 0) break;
+        game.Up(finger);
+        game.Step(1);
+    }
+    ASSERT_EQ(game.Count("GAME_START"), 1);
+    TestItem item;
+    Gain(item);
+    game.Step(150);  // the progress widget is in, viruses and bullets are out
+    // A start within the strip's entry delay must not bring the strip back over the battle.
+    EXPECT_EQ(view->animWidgetLevel->currentStateName(), BattleMediator::LEVEL_OUT);
+    item.EventItemCountDownUpdate.Invoke(3, 6);
+    GameData::CurGetCoin = 1234;
+    Send("SET_TEMPCOIN");
+    game.Step(1);
+    // Only the playfield and the HUD: the interim screens above are left out of the picture.
+    for (int order : {90, 100, 120, 130}) UIManager::Instance().GetLayerTran(order).gameObject().SetActive(false);
+    auto backend = engine::SdlBackend::CreateOffscreen(540, 960);
+    ASSERT_NE(backend, nullptr);
+    game.app().renderSystem().Render(game.app().scene(), *backend);
+    Shot shot(backend->ReadPixels());
+    ASSERT_TRUE(shot.ok());
+    backend->SaveScreenshot(std::string(CELLBURST_TEST_BINARY_DIR) + "/screens_battle_play.png");
+    auto green = [](std::array<int, 3> c) { return c[1] > 150 && c[1] > c[0] + 40 && c[1] > c[2] + 30; };
+    auto gold = [](std::array<int, 3> c) { return c[0] > 200 && c[1] > 150 && c[2] < 120; };
+    auto white = [](std::array<int, 3> c) { return c[0] > 215 && c[1] > 215 && c[2] > 215; };
+    auto dark = [](std::array<int, 3> c) { return c[0] + c[1] + c[2] < 200; };
+    // The progress bar under the top edge: mostly green this early in the level.
+    const engine::Vec3 bar = view->imgProgress->position();
+    const float barY = 960 - bar.y * 100;
+    EXPECT_GT(shot.Share(200, barY - 6, 600, barY + 6, green), 0.6f);
+    // Its label in white above it.
+    EXPECT_GT(shot.Share(150, barY - 80, 730, barY - 40, white), 0.04f);
+    // The run's coins: the gold coin and the figure beside it.
+    const engine::Vec3 coin = view->tranCoin->position();
+    const float coinX = 540 + coin.x * 100, coinY = 960 - coin.y * 100;
+    EXPECT_GT(coinX, 600.0f);
+    EXPECT_LT(coinY, 200.0f);
+    EXPECT_GT(shot.Share(coinX - 20, coinY - 20, coinX + 20, coinY + 20, gold), 0.5f);
+    EXPECT_GT(shot.Share(coinX + 50, coinY - 25, coinX + 200, coinY + 25, [](std::array<int, 3> c) {
+        return c[0] > 200 && c[1] > 180;
+    }), 0.05f);
+    // No level strip over the playfield: its current level's gold node is gone.
+    const engine::Vec3 node = view->txtLevels[1]->transform().position();
+    EXPECT_LT(shot.Share(540 + node.x * 100 - 30, 960 - node.y * 100 - 30, 540 + node.x * 100 + 30,
+                         960 - node.y * 100 + 30, gold),
+              0.2f);
+    // The icon: a dark disc on its slot, inside the screen, with the countdown ring half way round.
+    const engine::Vec3 icon = LastIcon()->transform().position();
+    const float iconX = 540 + icon.x * 100, iconY = 960 - icon.y * 100;
+    EXPECT_GT(iconX, 65.0f);
+    EXPECT_GT(iconY, 200.0f);  // under the progress widget
+    EXPECT_GT(shot.Share(iconX - 54, iconY - 30, iconX - 50, iconY + 30, dark), 0.6f);
+    // The ring runs clockwise from the top: the right half is drawn, the left half is not.
+    EXPECT_GT(shot.Share(iconX + 56, iconY - 8, iconX + 64, iconY + 8, [](std::array<int, 3> c) {
+        return c[1] > 170 && c[1] > c[0] + 60;
+    }), 0.3f);
+    EXPECT_LT(shot.Share(iconX - 64, iconY - 8, iconX - 56, iconY + 8, [](std::array<int, 3> c) {
+        return c[1] > 170 && c[1] > c[0] + 60;
+    }), 0.1f);
 }
