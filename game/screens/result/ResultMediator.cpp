@@ -55,6 +55,11 @@ void SetLocalX(engine::Transform& t, float x) {
     p.x = x;
     t.SetLocalPosition(p);
 }
+/// The countdown rides on the video button; it stays centred on the panel when the button moves aside.
+void CentreCountdown(ResultView& v, float buttonX) {
+    SetLocalX(v.txtTime->transform(), -buttonX);
+    if (engine::Transform* ring = v.btnContinue->transform().Find("ImgRing")) SetLocalX(*ring, -buttonX);
+}
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kYellow{1.0f, 0.86f, 0.2f, 1};
 }  // namespace
@@ -156,6 +161,7 @@ void ResultMediator::SetTranActive(PanelType type, bool withVideo) {
         engine::Tweens::Kill(&video);
         video.SetLocalScale({1, 1, 1});
         SetLocalX(video, 0);
+        CentreCountdown(v, 0);
         v.animatorContinue->SetEnabled(true);
         SetActive(&v.tranContinue->gameObject(), true);
         SetActive(&v.tranPass->gameObject(), false);
@@ -167,6 +173,7 @@ void ResultMediator::SetTranActive(PanelType type, bool withVideo) {
         engine::Tweens::Kill(&dia);
         if (withVideo) {
             SetLocalX(video, 210);
+            CentreCountdown(v, 210);
             SetLocalX(dia, -200);
         } else {
             SetLocalX(dia, 0);
