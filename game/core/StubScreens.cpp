@@ -32,8 +32,6 @@ void StubMediator::HandleNotification(const engine::Notification& n) {
                       " (screen not built yet)");
 }
 
-std::shared_ptr<engine::Mediator> PropertyView::MakeMediator() { return std::make_shared<PropertyMediator>(this); }
-
 std::shared_ptr<engine::Mediator> DailyTaskView::MakeMediator() { return std::make_shared<DailyTaskMediator>(this); }
 
 std::shared_ptr<engine::Mediator> DialogView::MakeMediator() { return std::make_shared<DialogMediator>(this); }

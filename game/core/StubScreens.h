@@ -12,6 +12,7 @@
 #include "game/screens/result/ResultView.h"
 #include "game/screens/battle/BattleView.h"
 #include "game/screens/main/MainView.h"
+#include "game/screens/property/PropertyView.h"
 #include "game/screens/background/BackgroundView.h"
 #include "game/screens/background/OldBackgroundView.h"
 #include "game/screens/tip/TipView.h"
@@ -53,20 +54,6 @@ public:
 
 private:
     std::vector<std::string> _interests;
-};
-
-class PropertyView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/PropertyView/ui_propertyview";
-    PropertyView() : StubView(PATH, 80, "PROPERTY", {"TranPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class PropertyMediator : public StubMediator {
-public:
-    explicit PropertyMediator(BaseView* view) : StubMediator("PROPERTY", view, {"PROPERTY_INIT", "PROPERTY_REFRESH_VIEW", "PROPERTY_NEW_WEAPON_TIP", "PROPERTY_HIDE_VIEW", "PROPERTY_GOLD_REFRESH_GUIDE", "SET_COIN"}) {}
 };
 
 class DailyTaskView : public StubView {

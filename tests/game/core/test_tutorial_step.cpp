@@ -31,11 +31,6 @@ public:
     std::map<std::string, std::any> bodies;
 };
 
-engine::Button* MakeButton(const char* name, engine::Transform* parent) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    return go->AddComponent<engine::Button>();
-}
-
 }  // namespace
 
 class TutorialStep : public BootedGameTest {
@@ -53,12 +48,18 @@ protected:
         BaseView* panel = UIManager::Instance().GetView<BaseView>(ViewNames::PROPERTY_VIEW);
         ASSERT_NE(panel->Root(), nullptr);
         engine::Transform& root = panel->Root()->transform();
-        engine::Transform& strip = engine::GameObject::Create("TranProperty", &root)->transform();
-        tab = MakeButton("BtnProperty0", &strip);
-        tab->transform().SetPosition({-2.5f, 4, 0});
-        engine::Transform& main = engine::GameObject::Create("TranMain", &root)->transform();
-        MakeButton("BtnProperty0", &main);
-        power = MakeButton("BtnProperty1", &main);
+        engine::Transform* tabNode = root.Find("TranProperty/BtnProperty0");
+        engine::Transform* powerNode = root.Find("TranMain/BtnProperty1");
+        ASSERT_NE(tabNode, nullptr);
+        ASSERT_NE(powerNode, nullptr);
+        tab = tabNode->gameObject().GetComponent<engine::Button>();
+        power = powerNode->gameObject().GetComponent<engine::Button>();
+    }
+    /// Renames the panel's strip and main card away, as a panel without those widgets would be.
+    void RemovePanelWidgets() {
+        engine::Transform& root = UIManager::Instance().GetView<BaseView>(ViewNames::PROPERTY_VIEW)->Root()->transform();
+        for (const char* path : {"TranProperty", "TranMain"})
+            if (engine::Transform* t = root.Find(path)) t->gameObject().SetName(std::string(path) + "_gone");
     }
     void Step() { GameFacade::Instance().SendNotification(CN::TUTORIAL_SET_STEP); }
     bool TutorialShown() { return UIManager::Instance().GetView<BaseView>(ViewNames::TUTORIAL_VIEW)->IsShow(); }
@@ -143,7 +144,8 @@ TEST_F(TutorialStep, TheFirePowerHintPointsAtItsButton) {
 }
 
 TEST_F(TutorialStep, APanelWithoutItsWidgetsGetsNoPointer) {
-    // The interim panel has no tab strip: the coins are still topped up, but nothing points at nothing.
+    // Without a tab strip the coins are still topped up, but nothing points at nothing.
+    RemovePanelWidgets();
     GameData::TutorialState = 1;
     GameData::CurLevel = 1;
     GameData::CurCoin = 0;
