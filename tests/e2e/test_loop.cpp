@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,9 @@
 #include "game/screens/main/MainView.h"
 #include "game/screens/result/ResultMediator.h"
 #include "game/screens/result/ResultView.h"
+#include "game/services/DesktopVideoService.h"
 #include "game/services/ServiceOptions.h"
+#include "game/services/Services.h"
 
 namespace {
 
@@ -257,12 +260,15 @@ protected:
         EXPECT_EQ(game->Count("GAME_FAIL"), fails);
         EXPECT_EQ(game->Count("GAME_PASS"), 1);
         EXPECT_EQ(GameData::GameState, GameStateType::Result);
+        // The offer's countdown stopped with the revive: nothing gave up meanwhile.
+        EXPECT_EQ(game->Count("GAME_RESULT"), 0);
     }
 
     /// The reward panel after a pass ("PASS_INIT") or a give-up ("RESULT_INIT"): collect, then the
     /// main screen; the wallet gains exactly the run's coins.
     void CollectAndReturn(const char* panel) {
-        ASSERT_TRUE(WaitFor(panel, 1, 10 * kFps)) << panel;
+        ASSERT_TRUE(WaitFor(panel, panels[panel] + 1, 10 * kFps)) << panel;
+        panels[panel] = game->Count(panel);
         game->Step(1);
         ResultView* v = Result();
         ASSERT_TRUE(Shown(ViewNames::RESULT_VIEW));
@@ -286,6 +292,7 @@ protected:
     bool fingerDown = false;
     int lastFail = 0;
     int mainInits = 1;
+    std::map<std::string, int> panels;  // reward panels already collected
 };
 
 }  // namespace
@@ -301,6 +308,13 @@ TEST_F(Loop, OneLevelFromTheStartPressBackToTheMainScreen) {
     ASSERT_EQ(game->Count("GAME_PASS"), 1);
     // The level is stored at the pass.
     EXPECT_EQ(game->SavedNumber("CurLevel", 0), level0 + 1);
+    // A finger on the field during the hand-over no longer slows the game.
+    game->Step(10);
+    PutFingerDown({540, 700});
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    LiftFinger();
+    game->Step(1);
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
     ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
     game->Step(1);
     const float run = GameData::CurGetCoin;
@@ -353,15 +367,70 @@ TEST_F(Loop, OneLevelFromTheStartPressBackToTheMainScreen) {
     EXPECT_EQ(GameData::CurLevel, static_cast<int>(level0) + 1);
 }
 
-TEST_F(Loop, TheNextLevelStartsFromTheMainScreenWeReturnedTo) {
+TEST_F(Loop, RoundAfterRoundEachRunBanksItsOwnCoinsOnce) {
+    // Play on: revive by video while revives are left, give up when none are, and collect every run.
+    int level = 0;
+    for (int round = 1; round <= 6; ++round) {
+        SCOPED_TRACE(round);
+        const int passes = game->Count("GAME_PASS");
+        const int results = game->Count("GAME_RESULT");
+        StartLevel();
+        EXPECT_EQ(GameData::CurGetCoin, 0.0f) << "a run starts with no coins";
+        EXPECT_EQ(GameData::ReviveCount, 0);
+        int revives = 0;
+        for (;;) {
+            PlayOut(20000);
+            if (game->Count("GAME_PASS") > passes) break;
+            const int fail = game->IndexOf("GAME_FAIL", lastFail);
+            ASSERT_GE(fail, 0) << "neither passed nor failed";
+            lastFail = fail + 1;
+            ASSERT_TRUE(StepUntil([&] { return game->IndexOf("CONTINUE_INIT", fail) >= 0 ||
+                                               game->IndexOf("CONTINUE_INIT_NOAD", fail) >= 0; },
+                                  kFps + 10));
+            game->Step(1);
+            if (game->IndexOf("CONTINUE_INIT_NOAD", fail) >= 0) {
+                Press(Result()->btnAgain);
+                ASSERT_TRUE(WaitFor("GAME_RESULT", results + 1, 2 * kFps));
+                break;
+            }
+            const int continues = game->Count("GAME_CONTINUE");
+            Press(Result()->btnContinue);
+            ++revives;
+            ASSERT_TRUE(WaitFor("GAME_CONTINUE", continues + 1, 10));
+            PutFingerDown({540, 700});
+        }
+        const bool passed = game->Count("GAME_PASS") > passes;
+        CollectAndReturn(passed ? "PASS_INIT" : "RESULT_INIT");
+        if (passed) ++level;
+        EXPECT_EQ(GameData::CurLevel, level);
+        EXPECT_EQ(game->SavedNumber("CurLevel", 0), level);
+    }
+    EXPECT_GE(level, 2);
+}
+
+TEST_F(Loop, TheStartAreaOpensOneSecondAfterTheReturnToTheMainScreen) {
     StartLevel();
     PlayOut();
     ASSERT_EQ(game->Count("GAME_PASS"), 1);
-    CollectAndReturn("PASS_INIT");
-    StartLevel();
+    ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
+    game->Step(1);
+    Press(Result()->btnGetReward);
+    ASSERT_TRUE(WaitFor("MAIN_INIT", 2, 4 * kFps));
+    const int opened = static_cast<int>(game->Trace()[game->IndexOf("MAIN_INIT", game->IndexOf("GAME_PASS"))].frame);
+    auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
+    const engine::Vec2 area = ScreenCenter(*main->eventStart);
+    // Presses while the screen animates in start nothing.
+    while (game->frame() < opened + kFps - 4) {
+        EXPECT_FALSE(main->eventStart->gameObject().activeInHierarchy());
+        game->Tap(area);
+    }
+    EXPECT_EQ(game->Count("GAME_START"), 1);
+    game->Step(6);
+    EXPECT_TRUE(main->eventStart->gameObject().activeInHierarchy());
+    game->Down(area);
+    game->Step(1);
+    EXPECT_EQ(game->Count("GAME_START"), 2);
     EXPECT_EQ(GameData::GameState, GameStateType::Gaming);
-    EXPECT_EQ(game->Count("BATTLE_START_GAME"), 2);
-    EXPECT_FALSE(Shown(ViewNames::MAIN_VIEW));
 }
 
 // ---- A fail, then a revive or a give-up ------------------------------------------------------------------
@@ -794,3 +863,111 @@ TEST_F(LoopBinary, WithoutVideosAFailAndARevivePressStillGetBackToTheMainScreen)
     EXPECT_FLOAT_EQ(store->GetFloat("CurCoin", -1), kStartCoins + run);
     EXPECT_EQ(store->GetInt("CurLevel", 0), 0) << "a failed level is played again";
 }
+
+// ---- The desktop video modal -----------------------------------------------------------------------------
+
+namespace {
+DesktopVideoService* DesktopVideo() { return dynamic_cast<DesktopVideoService*>(&Services::Video()); }
+}  // namespace
+
+TEST_F(Loop, TheVideoModalCoversTheReviveOfferAndItsEndRevives) {
+    game->SetVideo(VideoMode::Modal);
+    StartLevel();
+    Die();
+    AwaitOffer("CONTINUE_INIT");
+    ResultView* v = Result();
+    Press(v->btnContinue);
+    ASSERT_NE(DesktopVideo(), nullptr);
+    ASSERT_NE(DesktopVideo()->modal(), nullptr);
+    // Nothing of the offer can be pressed while the video plays, and its countdown waits.
+    const engine::RaycastResult hit = engine::EventSystem::Raycast(ScreenCenter(*v->btnAgain));
+    EXPECT_TRUE(IsUnder(hit.gameObject, DesktopVideo()->modal()));
+    Seconds(4.5f);
+    EXPECT_EQ(game->Count("GAME_CONTINUE"), 0);
+    EXPECT_EQ(game->Count("GAME_RESULT"), 0);
+    Seconds(1.0f);
+    EXPECT_EQ(DesktopVideo()->modal(), nullptr);
+    ASSERT_EQ(game->Count("GAME_CONTINUE"), 1);
+    ExpectTheBattleGoesOnAndPasses();
+    CollectAndReturn("PASS_INIT");
+}
+
+TEST_F(Loop, SkippingTheVideoModalGivesUpAndTheGameGoesBackToTheMainScreen) {
+    game->SetVideo(VideoMode::Modal);
+    StartLevel();
+    Die();
+    AwaitOffer("CONTINUE_INIT");
+    Press(Result()->btnContinue);
+    ASSERT_NE(DesktopVideo()->modal(), nullptr);
+    game->Step(30);
+    Press(DesktopVideo()->skipButton());
+    game->Step(1);
+    EXPECT_EQ(DesktopVideo()->modal(), nullptr);
+    ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 2 * kFps));
+    EXPECT_EQ(game->Count("GAME_CONTINUE"), 0);
+    CollectAndReturn("RESULT_INIT");
+}
+
+TEST_F(Loop, TheCoinVideoThroughTheModalPaysFiveTimesAndACollectBehindItDoesNothing) {
+    game->SetVideo(VideoMode::Modal);
+    StartLevel();
+    PlayOut();
+    ASSERT_EQ(game->Count("GAME_PASS"), 1);
+    ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
+    game->Step(1);
+    ResultView* v = Result();
+    const float run = GameData::CurGetCoin;
+    ASSERT_GT(run, 0.0f);
+    Press(v->btnGetAdReward);
+    ASSERT_NE(DesktopVideo()->modal(), nullptr);
+    game->Tap(ScreenCenter(*v->btnGetReward));  // lands on the modal
+    Seconds(1);
+    EXPECT_EQ(game->Count("BATTLE_EXIT_GAME"), 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(game->SavedNumber("CurCoin")), kStartCoins);
+    ASSERT_TRUE(StepUntil([] { return DesktopVideo()->modal() == nullptr; }, 6 * kFps));
+    ASSERT_TRUE(WaitFor("MAIN_INIT", 2, 4 * kFps));
+    game->Step(kFps);
+    EXPECT_FLOAT_EQ(static_cast<float>(game->SavedNumber("CurCoin")), kStartCoins + 5 * run);
+    EXPECT_EQ(game->Count("BATTLE_EXIT_GAME"), 1);
+    EXPECT_EQ(GameData::GameState, GameStateType::Main);
+}
+
+struct Unwatched {
+    const char* name;
+    int slotBefore;
+};
+
+void PrintTo(const Unwatched& c, std::ostream* os) { *os << c.name; }
+
+class LoopUnwatchedReward : public Loop, public ::testing::WithParamInterface<Unwatched> {};
+
+TEST_P(LoopUnwatchedReward, LeavesCollectAndPaysTheRunOnce) {
+    const Unwatched c = GetParam();
+    game->SetVideo(VideoMode::Skipped);
+    GameData::SetSlotProgress(c.slotBefore);
+    game->Step(1);
+    StartLevel();
+    PlayOut();
+    ASSERT_EQ(game->Count("GAME_PASS"), 1);
+    ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
+    game->Step(1);
+    ResultView* v = Result();
+    engine::Button* video = c.slotBefore >= 4 ? v->btnSlots : v->btnGetAdReward;
+    Press(video);
+    game->Step(3);
+    EXPECT_FLOAT_EQ(static_cast<float>(game->SavedNumber("CurCoin")), kStartCoins);
+    EXPECT_EQ(game->Count("BATTLE_EXIT_GAME"), 0);
+    if (c.slotBefore >= 4) {
+        // The slot stays on offer; a second try is still answered.
+        Press(video);
+        game->Step(3);
+        EXPECT_EQ(GameData::SlotProgress, 5);
+    } else {
+        EXPECT_FALSE(video->gameObject().activeSelf());
+    }
+    CollectAndReturn("PASS_INIT");  // the run's coins once
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, LoopUnwatchedReward,
+                         ::testing::Values(Unwatched{"CoinVideo", 0}, Unwatched{"LuckySlot", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
