@@ -139,7 +139,9 @@ bool Application::Start(const AppOptions& options) {
                 return false;
             }
         } else {
-            _backend = std::make_unique<NullBackend>(kShotWidth, kShotHeight);
+            auto null = std::make_unique<NullBackend>(kShotWidth, kShotHeight);
+            _nullBackend = null.get();
+            _backend = std::move(null);
         }
         AudioSystem::OpenMain(AudioMode::Recording);
     } else {
@@ -223,6 +225,12 @@ void Application::Frame(float realSeconds) {
 }
 
 void Application::Draw() {
+    // A headless back end that records nothing would throw the collected list away; it still counts
+    // the frame.
+    if (_nullBackend && !_nullBackend->record) {
+        _nullBackend->Render(_renderSystem->drawList());
+        return;
+    }
     _renderSystem->Render(*_scene, *_backend);
     // A window shows the frame; a requested screenshot of it is taken at the end from the last frame.
     if (_window && !(_options.screenshotFile.size() && Finished())) _backend->Present();
@@ -262,6 +270,7 @@ void Application::Stop() {
     Physics2D::Reset();
     AudioSystem::CloseMain();
     if (_options.clockMs) Clock::UseSystem();
+    _nullBackend = nullptr;
     _backend.reset();
     _renderSystem.reset();
     _script.reset();

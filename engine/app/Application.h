@@ -14,6 +14,7 @@
 namespace engine {
 
 class Scene;
+class NullBackend;
 class RenderBackend;
 class RenderSystem;
 class ScriptedInput;
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<RenderSystem> _renderSystem;
     std::unique_ptr<RenderBackend> _backend;
+    NullBackend* _nullBackend = nullptr;  // the headless back end without pixels, when that is the one
     std::unique_ptr<ScriptedInput> _script;
     void* _window = nullptr;  // SDL_Window
     bool _sdlVideo = false;

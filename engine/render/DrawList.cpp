@@ -159,7 +159,7 @@ void CollectDrawList(GameObject& root, DrawContext& ctx) {
     const DrawState saved = ctx.state;
     for (const auto& c : root.components()) {
         if (!c->enabled() || c->IsDestroyed()) continue;
-        if (auto* d = dynamic_cast<Drawable*>(c.get())) d->Submit(ctx);
+        if (auto* d = ComponentCast<Drawable>(c.get())) d->Submit(ctx);
     }
     for (Transform* child : root.transform().children()) CollectDrawList(child->gameObject(), ctx);
     ctx.state = saved;

@@ -35,15 +35,15 @@ struct Raycaster {
         for (const auto& cp : comps) {
             Component* c = cp.get();
             if (!c->enabled() || c->IsDestroyed()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            if (auto* canvas = ComponentCast<Canvas>(c)) {
                 if (canvas->startsGroup()) st.order = canvas->sortingOrder();
                 st.inCanvas = true;
-            } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            } else if (auto* group = ComponentCast<CanvasGroup>(c)) {
                 st.blocks = group->ignoreParentGroups() ? group->blocksRaycasts() : st.blocks && group->blocksRaycasts();
             }
         }
         for (const auto& cp : comps) {
-            auto* g = dynamic_cast<Graphic*>(cp.get());
+            auto* g = ComponentCast<Graphic>(cp.get());
             if (!g || !g->enabled() || g->IsDestroyed() || !st.inCanvas) continue;
             int depth = seq++;
             if (!g->raycastTarget() || !st.blocks) continue;
@@ -56,7 +56,7 @@ struct Raycaster {
                 best = r;
         }
         for (const auto& cp : comps) {
-            auto* mask = dynamic_cast<Mask*>(cp.get());
+            auto* mask = ComponentCast<Mask>(cp.get());
             if (!mask || !mask->enabled() || mask->IsDestroyed()) continue;
             Rect r = mask->WorldClipRect();
             st.clip = st.clipped ? Rect::Intersect(st.clip, r) : r;
