@@ -220,11 +220,12 @@ void RectTransform::Deserialize(const nlohmann::json& f) {
     ReadField(f, "sizeDelta", _sizeDelta);
     ReadField(f, "anchoredPosition", _anchored);
     Apply();
+    // Stretch first, so offsets can inset a stretched node.
+    bool stretch = false;
+    if (ReadField(f, "stretch", stretch) && stretch) Stretch();
     Vec2 off;
     if (ReadField(f, "offsetMin", off)) SetOffsetMin(off);
     if (ReadField(f, "offsetMax", off)) SetOffsetMax(off);
-    bool stretch = false;
-    if (ReadField(f, "stretch", stretch) && stretch) Stretch();
     float rot = 0;
     if (ReadField(f, "rotation", rot)) transform().SetLocalRotation(rot);
     if (auto it = f.find("scale"); it != f.end() && !it->is_null()) {

@@ -251,3 +251,18 @@ TEST_F(UiTest, ScreenNodeWithAMistypedRectIsReportedAndBuilt) {
         EXPECT_TRUE(log.Contains("template error: layout-test: node Bad: ")) << rect;
     }
 }
+
+// A stretched node with offsets is inset from its parent's edges (a text box inside its card).
+TEST_F(UiTest, OffsetsInsetAStretchedScreenNode) {
+    RegisterUiComponents();
+    GameObject* canvas = MakeCanvas("MainCanvas", 1);
+    RectTransform& card = MakeRect(canvas, "Card", {0, 0}, {600, 200});
+    auto node = nlohmann::json::parse(
+        R"({"name": "Text", "rect": {"stretch": true, "offsetMin": [48, 16], "offsetMax": [-48, -16]}})");
+    GameObject* text = Templates::InstantiateNode(node, &card.transform(), "layout-test");
+    ASSERT_NE(text, nullptr);
+    auto* rt = text->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(rt->rect().w, 504);
+    EXPECT_FLOAT_EQ(rt->rect().h, 168);
+    EXPECT_EQ(rt->anchoredPosition(), (Vec2{0, 0}));
+}
