@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/mvc/BodySummary.h"
 #include "engine/time/Timer.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/CommandNotifications.h"
 #include "game/core/DialogData.h"
@@ -23,6 +24,12 @@ void StubView::OnInit() {
         for (const auto& path : _binds) binder.Object(path);
     GameFacade::Instance().RegisterMediator(MakeMediator());
     if (Root()) Bind(binder);
+    // The stand-in has no close button of its own: a tap on its dimmed mask closes it, so a screen that
+    // is not built yet never leaves the game covered for good.
+    if (auto* mask = Root() ? binder.TryGet<engine::Graphic>("ImgMask") : nullptr) {
+        auto* relay = mask->gameObject().AddComponent<engine::CustomEventHandler>();
+        relay->ActionPointerClick = [this](engine::PointerEventData&) { OnHide(nullptr); };
+    }
 }
 
 void StubView::OnRemove() { GameFacade::Instance().RemoveMediator(_mediatorName); }

@@ -206,6 +206,7 @@ protected:
     /// Parks the ship under a virus falling from the top with the finger lifted: the ship is touched.
     void Die() {
         const int fails = game->Count("GAME_FAIL");
+        const int passes = game->Count("GAME_PASS");
         const int ends = Ends();
         VenomCommon* target = nullptr;
         for (int f = 0; f < 1500 && !target && Ends() == ends; ++f) {
@@ -225,8 +226,28 @@ protected:
             game->Step(1);
         }
         LiftFinger();
-        ASSERT_TRUE(WaitFor("GAME_FAIL", fails + 1, 900));
-        ASSERT_EQ(game->Count("GAME_PASS"), 0);
+        if (!WaitFor("GAME_FAIL", fails + 1, 900) && Ends() == ends) {
+            // It bounced away: chase the nearest virus with the finger down until one touches the ship.
+            PutFingerDown(finger);
+            for (int f = 0; f < 3000 && Ends() == ends; ++f) {
+                VenomCommon* near = nullptr;
+                float best = 1e9f;
+                const engine::Vec2 ship = Ship()->position().xy();
+                for (engine::Transform* t : BallManager::Instance().GetBarrierTrans()) {
+                    auto* v = t->gameObject().GetComponent<VenomCommon>();
+                    const float d = (t->position().xy() - ship).Length();
+                    if (v && d < best) {
+                        best = d;
+                        near = v;
+                    }
+                }
+                if (near) SteerShipTo(near->transform().position().xy());
+                game->Step(1);
+            }
+            LiftFinger();
+        }
+        ASSERT_EQ(game->Count("GAME_FAIL"), fails + 1);
+        ASSERT_EQ(game->Count("GAME_PASS"), passes);
         ASSERT_FALSE(fingerDown);
     }
 
@@ -971,3 +992,169 @@ TEST_P(LoopUnwatchedReward, LeavesCollectAndPaysTheRunOnce) {
 INSTANTIATE_TEST_SUITE_P(Result, LoopUnwatchedReward,
                          ::testing::Values(Unwatched{"CoinVideo", 0}, Unwatched{"LuckySlot", 4}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A process ended in the middle of a reward ------------------------------------------------------------
+
+class LoopRewardKilled : public Loop, public ::testing::WithParamInterface<Reward> {};
+
+TEST_P(LoopRewardKilled, KeepsTheWholeCreditAndStartsAtTheMainScreen) {
+    const Reward r = GetParam();
+    GameData::SetSlotProgress(r.slotBefore);
+    game->Step(1);
+    StartLevel();
+    PlayOut();
+    ASSERT_EQ(game->Count("GAME_PASS"), 1);
+    ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
+    game->Step(1);
+    ResultView* v = Result();
+    const float run = GameData::CurGetCoin;
+    ASSERT_GT(run, 0.0f);
+    engine::Selectable* button = r.times == 5 ? v->btnGetAdReward : r.times == 9 ? v->btnSlots : v->btnGetReward;
+    Press(button);
+    // Killed once the claim is answered, long before its pieces land or its closing credit.
+    game->Step(2);
+    ASSERT_TRUE(game->Restart());
+    game->Step(2);
+    const float expected = kStartCoins + run * static_cast<float>(r.times);
+    EXPECT_FLOAT_EQ(GameData::CurCoin, expected);
+    EXPECT_FLOAT_EQ(static_cast<float>(game->SavedNumber("CurCoin")), expected);
+    EXPECT_EQ(GameData::CurLevel, 1);
+    if (r.times == 9) {
+        EXPECT_EQ(GameData::SlotProgress, 0) << "a paid slot cannot pay again";
+    }
+    EXPECT_EQ(GameData::GameState, GameStateType::Main);
+    EXPECT_TRUE(Shown(ViewNames::MAIN_VIEW));
+    mainInits = 1;
+    StartLevel();
+    EXPECT_EQ(GameData::CurGetCoin, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, LoopRewardKilled,
+                         ::testing::Values(Reward{"Collect", 0, 1}, Reward{"VideoTimesFour", 0, 5},
+                                           Reward{"LuckySlotTimesEight", 4, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Screens still to come never trap the player -----------------------------------------------------------
+
+/// Taps whatever stands over `target` until `target` itself takes the tap; false when it never does.
+bool ClearTheWayTo(GameHarness& game, engine::Component& target, int tries = 3) {
+    for (int i = 0; i < tries; ++i) {
+        const engine::Vec2 at = ScreenCenter(target);
+        if (IsUnder(engine::EventSystem::Raycast(at).gameObject, &target.gameObject())) return true;
+        game.Tap(at);
+        game.Step(1);
+    }
+    return IsUnder(engine::EventSystem::Raycast(ScreenCenter(target)).gameObject, &target.gameObject());
+}
+
+// ---- The iPhone branches -----------------------------------------------------------------------------------
+
+class LoopIPhone : public Loop {
+protected:
+    void SetUp() override {
+        saved = ServiceOptions::Current().platform;
+        ServiceOptions::Current().platform = DevicePlatform::IPhone;
+        Loop::SetUp();
+    }
+    void TearDown() override {
+        Loop::TearDown();
+        ServiceOptions::Current().platform = saved;
+    }
+    /// The level map opens over every main screen of an iPhone: close it, then the start area is free.
+    void CloseLevelMapAndStart() {
+        ASSERT_TRUE(Shown(ViewNames::LEVEL_VIEW));
+        auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
+        ASSERT_TRUE(StepUntil([&] { return main->eventStart->gameObject().activeInHierarchy(); }, 2 * kFps));
+        ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart)) << "the level map keeps the start area covered";
+        EXPECT_FALSE(Shown(ViewNames::LEVEL_VIEW));
+        StartLevel();
+    }
+    DevicePlatform saved = DevicePlatform::Android;
+};
+
+TEST_F(LoopIPhone, APassedLevelAndAFailWithoutRevivesBothGetBackToTheMainScreen) {
+    EXPECT_GE(game->IndexOf("LEVEL_VIEW_SHOW"), 0);
+    CloseLevelMapAndStart();
+    PlayOut();
+    ASSERT_EQ(game->Count("GAME_PASS"), 1);
+    CollectAndReturn("PASS_INIT");
+    EXPECT_EQ(game->Count("LEVEL_VIEW_SHOW"), 2);
+    // With the revives used up an iPhone gives up at once.
+    CloseLevelMapAndStart();
+    Die();
+    for (int revives = 0; revives < 4; ++revives) {
+        const int fail = game->IndexOf("GAME_FAIL", lastFail);
+        ASSERT_GE(fail, 0);
+        ASSERT_TRUE(StepUntil([&] { return game->IndexOf("CONTINUE_INIT", fail) >= 0 ||
+                                           game->IndexOf("DIE_INIT", fail) >= 0; }, kFps + 10));
+        if (game->IndexOf("DIE_INIT", fail) >= 0) break;
+        lastFail = fail + 1;
+        game->Step(1);
+        const int continues = game->Count("GAME_CONTINUE");
+        Press(Result()->btnContinue);
+        ASSERT_TRUE(WaitFor("GAME_CONTINUE", continues + 1, 10));
+        PutFingerDown({540, 700});
+        for (int f = 0; f < 3 * kFps && game->Count("GAME_PASS") == 1; ++f) FollowStep();
+        ASSERT_EQ(game->Count("GAME_PASS"), 1);
+        Die();
+    }
+    EXPECT_EQ(game->Count("CONTINUE_INIT_NOAD"), 0);
+    ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 2 * kFps));
+    CollectAndReturn("RESULT_INIT");
+    EXPECT_EQ(GameData::CurLevel, 1);
+    EXPECT_EQ(game->Count("LEVEL_VIEW_SHOW"), 3);
+    CloseLevelMapAndStart();
+}
+
+TEST_F(Loop, TheRatingPromptAtLevelElevenLetsTheNextLevelStart) {
+    // Level 11 is shown after ten passes: a give-up there returns with the prompt over the main screen.
+    GameData::SetCurLevel(10);
+    game->Step(1);
+    StartLevel();
+    Die();
+    AwaitOffer("CONTINUE_INIT");
+    Seconds(3.9f);
+    Press(Result()->btnAgain);
+    CollectAndReturn("RESULT_INIT");
+    ASSERT_TRUE(Shown(ViewNames::GRADE_VIEW));
+    auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
+    ASSERT_TRUE(main->eventStart->gameObject().activeInHierarchy());
+    ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart)) << "the prompt keeps the start area covered";
+    EXPECT_FALSE(Shown(ViewNames::GRADE_VIEW));
+    EXPECT_EQ(game->Count("GAME_START"), 1);
+    StartLevel();
+    EXPECT_EQ(GameData::GameState, GameStateType::Gaming);
+}
+
+TEST_F(Loop, TheShopOpenedByAShortDiamondReviveLetsThePlayerGiveUp) {
+    // With the revives used up the offer keeps the diamond revive even without diamonds.
+    StartLevel();
+    Die();
+    for (int revives = 0; revives < 4; ++revives) {
+        const int fail = game->IndexOf("GAME_FAIL", lastFail);
+        ASSERT_TRUE(StepUntil([&] { return game->IndexOf("CONTINUE_INIT", fail) >= 0 ||
+                                           game->IndexOf("CONTINUE_INIT_NOAD", fail) >= 0; }, kFps + 10));
+        if (game->IndexOf("CONTINUE_INIT_NOAD", fail) >= 0) break;
+        lastFail = fail + 1;
+        game->Step(1);
+        const int continues = game->Count("GAME_CONTINUE");
+        Press(Result()->btnContinue);
+        ASSERT_TRUE(WaitFor("GAME_CONTINUE", continues + 1, 10));
+        PutFingerDown({540, 700});
+        for (int f = 0; f < 3 * kFps && game->Count("GAME_PASS") == 0; ++f) FollowStep();
+        ASSERT_EQ(game->Count("GAME_PASS"), 0);
+        Die();
+    }
+    game->Step(2);
+    ResultView* v = Result();
+    ASSERT_EQ(GameData::CurDiamond, 0.0f);
+    Press(v->btnDiamondContinue);
+    EXPECT_EQ(game->Count("SHOP_INIT"), 1);
+    ASSERT_TRUE(Shown(ViewNames::SHOP_VIEW));
+    ASSERT_TRUE(ClearTheWayTo(*game, *v->btnAgain)) << "the shop keeps \"No Thanks\" covered";
+    EXPECT_FALSE(Shown(ViewNames::SHOP_VIEW));
+    EXPECT_EQ(game->Count("GAME_RESULT"), 0);
+    Press(v->btnAgain);
+    ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 2 * kFps));
+    CollectAndReturn("RESULT_INIT");
+}
