@@ -20,6 +20,8 @@ namespace {
 constexpr double kEps = Time::kReachEpsilon;
 // Key points a fresh slot reserves: enough for punches and shakes of up to 16 steps.
 constexpr std::size_t kWarmPoints = 16;
+// How far ahead the update loop asks for slots, and how much of each (the fields a step reads).
+constexpr std::size_t kPrefetchAhead = 6;
 
 enum class Kind : std::uint8_t { Lerp, Vibrate, Path, Sequence };
 // Update: normal play. Jump: Complete/Goto (OnUpdate and OnComplete, no loop steps, no sequence
@@ -98,6 +100,8 @@ struct Slot {
     int timelineLoop = 0;   // loop the timeline belongs to
     bool fresh = true;      // nothing applied yet in this cycle: callbacks at its very start still due
 };
+
+constexpr std::size_t kPrefetchBytes = sizeof(Slot) < 768 ? sizeof(Slot) : 768;
 
 /// Pointer -> first and last slot of an intrusive list; open addressing with backward-shift deletion,
 /// so it only allocates when it grows.
@@ -935,6 +939,12 @@ public:
         return n;
     }
 
+    void Prefetch(std::int32_t i) const {
+        if (i < 0) return;
+        const char* p = reinterpret_cast<const char*>(slots[static_cast<std::size_t>(i)].get());
+        for (std::size_t line = 0; line < kPrefetchBytes; line += 64) __builtin_prefetch(p + line);
+    }
+
     void Update(float dt, float unscaledDt) {
         if (updating) {
             Log::Warn("tween: Tweens::Update called from inside a tween callback; ignored");
@@ -944,6 +954,8 @@ public:
         updating = true;
         const std::size_t n = roots.size();
         for (std::size_t k = 0; k < n; ++k) {
+            // Slots live apart on the heap and thousands update a frame: ask for the next ones early.
+            if (k + kPrefetchAhead < n) Prefetch(roots[k + kPrefetchAhead]);
             const std::int32_t i = roots[k];
             if (i < 0) continue;
             Slot& s = S(i);

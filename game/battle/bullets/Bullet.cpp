@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/battle/bullets/BulletManager.h"
 #include "game/data/GameData.h"
 
 Bullet::Bullet() {
@@ -50,4 +51,5 @@ void Bullet::Clean() {
     stayPos = transform().localPosition();
     transform().SetLocalPosition({GameData::GameItemHidePos.x, GameData::GameItemHidePos.y, 0});
     isDirty = true;
+    if (_poolIndex >= 0 && BulletManager::HasInstance()) BulletManager::Instance().OnParked(*this);
 }

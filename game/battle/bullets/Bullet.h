@@ -52,4 +52,10 @@ protected:
     float _speed = 0;
     engine::Vec3 _curMoveSpeed{};
     std::vector<engine::SpriteRenderer*> _renderers;
+
+private:
+    friend class BulletManager;
+    // The pool list and place of a pooled bullet: parking tells the pool where its search may start.
+    BulletType _poolKey = BulletType::SmallBullet;
+    int _poolIndex = -1;
 };

@@ -6,14 +6,19 @@
 BulletManager::BulletManager() : _parent(BattleLayer::Sprite()) {}
 
 Bullet* BulletManager::SpawnBullet(BulletType key, const std::string& path) {
-    std::vector<Bullet*>& list = _poolDic[key];
-    for (Bullet* b : list) {
+    PoolList& pool = _poolDic[key];
+    std::vector<Bullet*>& list = pool.bullets;
+    std::size_t& first = pool.firstFree;
+    for (std::size_t i = first; i < list.size(); ++i) {
+        Bullet* b = list[i];
         if (b->isDirty) {
             ++_spawnCount;
+            first = i + 1;
             b->Init();
             return b;
         }
     }
+    first = list.size();
     engine::GameObject* go = engine::Templates::Instantiate(path);
     if (!go) return nullptr;
     Bullet* b = go->GetComponent<Bullet>();
@@ -24,13 +29,23 @@ Bullet* BulletManager::SpawnBullet(BulletType key, const std::string& path) {
     ++_spawnCount;
     b->Init();
     b->SetParent(_parent);
+    b->_poolKey = key;
+    b->_poolIndex = static_cast<int>(list.size());
     list.push_back(b);
     return b;
 }
 
+void BulletManager::OnParked(const Bullet& bullet) {
+    auto it = _poolDic.find(bullet._poolKey);
+    const auto i = static_cast<std::size_t>(bullet._poolIndex);
+    if (it == _poolDic.end()) return;
+    PoolList& pool = it->second;
+    if (i < pool.bullets.size() && pool.bullets[i] == &bullet && i < pool.firstFree) pool.firstFree = i;
+}
+
 void BulletManager::Clean() {
-    for (auto& [key, list] : _poolDic) {
-        for (Bullet* b : list)
+    for (auto& [key, pool] : _poolDic) {
+        for (Bullet* b : pool.bullets)
             if (!b->isDirty) b->Clean();
     }
 }
@@ -38,21 +53,24 @@ void BulletManager::Clean() {
 void BulletManager::Clean(BulletType key) {
     auto it = _poolDic.find(key);
     if (it == _poolDic.end()) return;
-    for (Bullet* b : it->second)
+    for (Bullet* b : it->second.bullets)
         if (!b->isDirty) b->Clean();
 }
 
 void BulletManager::Destroy() {
-    for (auto& [key, list] : _poolDic)
-        for (Bullet* b : list) engine::GameObject::Destroy(&b->gameObject());
+    for (auto& [key, pool] : _poolDic)
+        for (Bullet* b : pool.bullets) {
+            b->_poolIndex = -1;
+            engine::GameObject::Destroy(&b->gameObject());
+        }
     _poolDic.clear();
 }
 
-const std::vector<Bullet*>& BulletManager::Pool(BulletType key) { return _poolDic[key]; }
+const std::vector<Bullet*>& BulletManager::Pool(BulletType key) { return _poolDic[key].bullets; }
 
 int BulletManager::LiveCount() const {
     int n = 0;
-    for (const auto& [key, list] : _poolDic)
-        for (const Bullet* b : list) n += b->isDirty ? 0 : 1;
+    for (const auto& [key, pool] : _poolDic)
+        for (const Bullet* b : pool.bullets) n += b->isDirty ? 0 : 1;
     return n;
 }

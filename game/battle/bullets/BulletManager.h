@@ -24,6 +24,8 @@ public:
     void Destroy();
 
     const std::vector<Bullet*>& Pool(BulletType key);
+    /// A pooled bullet was parked: the search for a free one starts no later than its place.
+    void OnParked(const Bullet& bullet);
     int LiveCount() const;
     /// Bullets handed out so far, reused ones included.
     long long SpawnCount() const { return _spawnCount; }
@@ -32,7 +34,12 @@ private:
     friend class Singleton<BulletManager>;
     BulletManager();
 
-    std::map<BulletType, std::vector<Bullet*>> _poolDic;
+    struct PoolList {
+        std::vector<Bullet*> bullets;
+        // Every bullet before this index is live, so the search for a parked one starts here.
+        std::size_t firstFree = 0;
+    };
+    std::map<BulletType, PoolList> _poolDic;
     engine::Transform* _parent = nullptr;
     long long _spawnCount = 0;
 };
