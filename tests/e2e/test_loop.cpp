@@ -146,6 +146,9 @@ protected:
         ASSERT_NE(main, nullptr);
         ASSERT_TRUE(StepUntil([&] { return main->eventStart->gameObject().activeInHierarchy(); }, 2 * kFps));
         finger = ScreenCenter(*main->eventStart);
+        const engine::RaycastResult hit = engine::EventSystem::Raycast(finger);
+        ASSERT_TRUE(IsUnder(hit.gameObject, &main->eventStart->gameObject()))
+            << "the start area is covered by " << (hit.gameObject ? hit.gameObject->name() : "nothing");
         game->Down(finger);
         game->Step(1);
         ASSERT_EQ(game->Count("GAME_START"), starts + 1);
@@ -1157,4 +1160,59 @@ TEST_F(Loop, TheShopOpenedByAShortDiamondReviveLetsThePlayerGiveUp) {
     Press(v->btnAgain);
     ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 2 * kFps));
     CollectAndReturn("RESULT_INIT");
+}
+
+// ---- Later levels: the saving box and the boost panel ------------------------------------------------------
+
+TEST_F(Loop, AtLevelTwentyOneTheBoostPanelAndTheSavingBoxLeaveTheLoopPlayable) {
+    GameData::SetCurLevel(20);
+    GameData::SetCurDiamond(0);
+    game->Step(1);
+    StartLevel();
+    // Lifting the finger opens the boost panel from level 20 on; a press on the field plays on.
+    LiftFinger();
+    game->Step(5);
+    PutFingerDown({540, 700});
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    for (int f = 0; f < kFps; ++f) FollowStep();
+    Die();
+    AwaitOffer("CONTINUE_INIT");
+    Press(Result()->btnContinue);
+    ASSERT_TRUE(WaitFor("GAME_CONTINUE", 1, 10));
+    PutFingerDown({540, 700});
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    for (int f = 0; f < 2 * kFps && Ends() == 1; ++f) FollowStep();
+    ASSERT_EQ(Ends(), 1) << "the revived ship is safe for a while";
+    if (game->Count("GAME_PASS") == 0) {
+        Die();
+        const int fail = game->IndexOf("GAME_FAIL", lastFail);
+        ASSERT_TRUE(StepUntil([&] { return game->IndexOf("CONTINUE_INIT_NOAD", fail) >= 0 ||
+                                           game->IndexOf("CONTINUE_INIT", fail) >= 0; }, kFps + 10));
+        game->Step(1);
+        ResultView* v = Result();
+        ASSERT_TRUE(StepUntil([&] { return v->btnAgain->interactable(); }, 4 * kFps));
+        Seconds(0.9f);
+        Press(v->btnAgain);
+        ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 2 * kFps));
+    }
+    const char* panel = game->Count("GAME_PASS") > 0 ? "PASS_INIT" : "RESULT_INIT";
+    ASSERT_TRUE(WaitFor(panel, 1, 10 * kFps));
+    game->Step(1);
+    ResultView* v = Result();
+    // The saving box takes this result's bonus diamonds by video, then the run's coins are collected.
+    ASSERT_TRUE(v->tranDiamondStorage->gameObject().activeInHierarchy());
+    const float diamonds = GameData::CurDiamond;
+    Press(v->btnGetDiamond);
+    Seconds(1.5f);
+    EXPECT_GT(GameData::CurDiamond, diamonds);
+    EXPECT_FLOAT_EQ(static_cast<float>(game->SavedNumber("CurDiamond")), GameData::CurDiamond);
+    const float withBox = GameData::CurDiamond;
+    CollectAndReturn(panel);
+    EXPECT_FLOAT_EQ(GameData::CurDiamond, withBox) << "the box pays once";
+    // Level 21 brings the rating prompt.
+    EXPECT_TRUE(Shown(ViewNames::GRADE_VIEW));
+    auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
+    ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart));
+    StartLevel();
+    EXPECT_EQ(GameData::GameState, GameStateType::Gaming);
 }
