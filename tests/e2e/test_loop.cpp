@@ -1216,3 +1216,50 @@ TEST_F(Loop, AtLevelTwentyOneTheBoostPanelAndTheSavingBoxLeaveTheLoopPlayable) {
     StartLevel();
     EXPECT_EQ(GameData::GameState, GameStateType::Gaming);
 }
+
+TEST_F(Loop, DiamondRevivesGoOnPastTheFreeOnesAtARisingPriceThatResetsOnTheMainScreen) {
+    // A level with more viruses than the first, so that it outlasts four deaths.
+    GameData::SetCurLevel(3);
+    GameData::SetCurDiamond(100);
+    game->Step(1);
+    StartLevel();
+    Die();
+    float diamonds = 100;
+    for (int price : {10, 20, 30}) {
+        SCOPED_TRACE(price);
+        const int fail = game->IndexOf("GAME_FAIL", lastFail);
+        ASSERT_GE(fail, 0);
+        lastFail = fail + 1;
+        ASSERT_TRUE(StepUntil([&] { return game->IndexOf("DIAMOND_CONTINUE_INIT", fail) >= 0 ||
+                                           game->IndexOf("CONTINUE_INIT_NOAD", fail) >= 0; }, kFps + 10));
+        game->Step(1);
+        ResultView* v = Result();
+        EXPECT_EQ(v->txtDiamond->text(), std::to_string(price));
+        const int continues = game->Count("GAME_CONTINUE");
+        Press(v->btnDiamondContinue);
+        ASSERT_TRUE(WaitFor("GAME_CONTINUE", continues + 1, 10));
+        diamonds -= static_cast<float>(price);
+        EXPECT_FLOAT_EQ(GameData::CurDiamond, diamonds);
+        EXPECT_FLOAT_EQ(static_cast<float>(game->SavedNumber("CurDiamond")), diamonds);
+        PutFingerDown({540, 700});
+        for (int f = 0; f < kFps && game->Count("GAME_PASS") == 0; ++f) FollowStep();
+        ASSERT_EQ(game->Count("GAME_PASS"), 0);
+        Die();
+    }
+    // The fourth offer would cost 40; give up instead.
+    const int fail = game->IndexOf("GAME_FAIL", lastFail);
+    ASSERT_GE(fail, 0);
+    lastFail = fail + 1;
+    ASSERT_TRUE(StepUntil([&] { return game->IndexOf("CONTINUE_INIT_NOAD", fail) >= 0; }, kFps + 10));
+    game->Step(1);
+    EXPECT_EQ(Result()->txtDiamond->text(), "40");
+    Press(Result()->btnAgain);
+    ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 2 * kFps));
+    CollectAndReturn("RESULT_INIT");
+    EXPECT_FLOAT_EQ(GameData::CurDiamond, 40.0f);
+    // A new run starts again at 10.
+    StartLevel();
+    Die();
+    AwaitOffer("DIAMOND_CONTINUE_INIT");
+    EXPECT_EQ(Result()->txtDiamond->text(), "10");
+}
