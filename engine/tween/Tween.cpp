@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -101,7 +102,23 @@ struct Slot {
     bool fresh = true;      // nothing applied yet in this cycle: callbacks at its very start still due
 };
 
-constexpr std::size_t kPrefetchBytes = sizeof(Slot) < 768 ? sizeof(Slot) : 768;
+// A step reads a slot up to its start and end values (about 800 bytes); the key points after them rarely.
+constexpr std::size_t kPrefetchLines = 13;
+static_assert(sizeof(Slot) >= kPrefetchLines * 64);
+
+inline void PrefetchLine(const char* p) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    // GCC drops a run of more than a few __builtin_prefetch calls as dead code; the instruction stays.
+    asm volatile("prefetcht0 %0" : : "m"(*p));
+#else
+    __builtin_prefetch(p);
+#endif
+}
+
+template <std::size_t... L>
+void PrefetchLines(const char* p, std::index_sequence<L...>) {
+    (PrefetchLine(p + L * 64), ...);
+}
 
 /// Pointer -> first and last slot of an intrusive list; open addressing with backward-shift deletion,
 /// so it only allocates when it grows.
@@ -942,7 +959,7 @@ public:
     void Prefetch(std::int32_t i) const {
         if (i < 0) return;
         const char* p = reinterpret_cast<const char*>(slots[static_cast<std::size_t>(i)].get());
-        for (std::size_t line = 0; line < kPrefetchBytes; line += 64) __builtin_prefetch(p + line);
+        PrefetchLines(p, std::make_index_sequence<kPrefetchLines>{});
     }
 
     void Update(float dt, float unscaledDt) {
