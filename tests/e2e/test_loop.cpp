@@ -299,10 +299,13 @@ protected:
         EXPECT_EQ(ResultLogic()->curType(), Panel::Pass);
         const float run = GameData::CurGetCoin;
         const double before = game->SavedNumber("CurCoin");
+        const int pressed = static_cast<int>(game->Trace().size());
         Press(v->btnGetReward);
         ASSERT_TRUE(WaitFor("MAIN_INIT", mainInits + 1, 4 * kFps));
         ++mainInits;
         game->Step(kFps);
+        // Every piece of the run had landed: none arrives after the coins were banked.
+        EXPECT_EQ(game->IndexOf("SET_TEMPCOIN", pressed), -1);
         EXPECT_FLOAT_EQ(static_cast<float>(game->SavedNumber("CurCoin")), static_cast<float>(before) + run);
         EXPECT_FLOAT_EQ(GameData::CurCoin, static_cast<float>(before) + run);
         EXPECT_EQ(GameData::GameState, GameStateType::Main);
