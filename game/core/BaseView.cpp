@@ -57,3 +57,21 @@ void BaseView::Hide(engine::Transform& t, std::function<void()> callback) {
         if (cb) cb();
     });
 }
+
+void BaseView::RestartSequence(engine::Sequence& seq, std::function<void()> callback) {
+    if (!seq.IsActive()) seq = engine::Tweens::NewSequence().SetAutoKill(false);
+    else seq.Restart();
+    seq.OnComplete([cb = std::move(callback)] {
+        if (cb) cb();
+    });
+}
+
+void BaseView::HideRootAfter(float seconds) {
+    const bool wasShown = _isShow;
+    _isShow = false;
+    if (!wasShown) return;
+    _hideTimer.Cancel();
+    _hideTimer = engine::Timer::Register(seconds, [this] {
+        if (engine::GameObject* root = Root(); root && !_isShow) root->SetActive(false);
+    });
+}

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/time/Timer.h"
+#include "engine/tween/Tween.h"
 
 class BaseView {
 public:
@@ -36,6 +38,16 @@ public:
     void Hide(engine::Transform& t, std::function<void()> callback);
 
 protected:
+    /// Restarts `seq` with `callback` on its completion; made on first use and kept alive, so every show or
+    /// hide reuses the same one.
+    static void RestartSequence(engine::Sequence& seq, std::function<void()> callback);
+    /// Counts the view as hidden at once (the view manager asks) and hides its root `seconds` later, the
+    /// length of its out animation, unless it is shown again first. A pending hide goes on when it was
+    /// already hidden.
+    void HideRootAfter(float seconds);
+    /// A show within the hide delay must not be hidden by it.
+    void CancelPendingHide() { _hideTimer.Cancel(); }
+
     bool _isInit = false;
     bool _isLoad = false;
     bool _isShow = false;
@@ -43,4 +55,5 @@ protected:
 private:
     // Kept by id so a torn-down scene never leaves a dangling root.
     std::uint64_t _rootId = 0;
+    engine::Timer _hideTimer;
 };

@@ -10,19 +10,8 @@
 #include "game/data/GameText.h"
 #include "game/screens/main/MainMediator.h"
 
-namespace {
-// Sequences stay alive after completing so each show or hide can restart the same one.
-void RestartSequence(engine::Sequence& seq, std::function<void()> callback) {
-    if (!seq.IsActive()) seq = engine::Tweens::NewSequence().SetAutoKill(false);
-    else seq.Restart();
-    seq.OnComplete([cb = std::move(callback)] {
-        if (cb) cb();
-    });
-}
-}  // namespace
-
 void MainView::OnShow(std::function<void()> callback) {
-    _hideTimer.Cancel();
+    CancelPendingHide();
     BaseView::OnShow(nullptr);
     if (!Root()) return;
     RestartSequence(_sequenceIn, std::move(callback));
@@ -113,15 +102,7 @@ void MainView::OnHide(std::function<void()> callback) {
         RestartSequence(_sequenceOut, std::move(callback));
         if (ani) ani->Play(ANIM_OUT, 0, 0.0f);
     }
-    // The view counts as hidden at once (the view manager asks), while the root stays up for the
-    // 0.3 s of the out animation.
-    const bool wasShown = _isShow;
-    _isShow = false;
-    if (!wasShown) return;  // a pending hide goes on
-    _hideTimer.Cancel();
-    _hideTimer = engine::Timer::Register(0.3f, [this] {
-        if (engine::GameObject* root = Root(); root && !_isShow) root->SetActive(false);
-    });
+    HideRootAfter(0.3f);
 }
 
 void MainView::OnLoad() {

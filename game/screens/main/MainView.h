@@ -3,7 +3,6 @@
 // and the invisible start area. All logic lives in MainMediator; the view binds and animates.
 #include <functional>
 
-#include "engine/time/Timer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -80,6 +79,4 @@ public:
 private:
     engine::Sequence _sequenceIn;
     engine::Sequence _sequenceOut;
-    // A show that comes within the 0.3 s hide delay must not be hidden by it.
-    engine::Timer _hideTimer;
 };

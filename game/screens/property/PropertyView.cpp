@@ -10,22 +10,13 @@
 #include "game/screens/property/PropertyMediator.h"
 
 namespace {
-// Sequences stay alive after completing so each show or hide can restart the same one.
-void RestartSequence(engine::Sequence& seq, std::function<void()> callback) {
-    if (!seq.IsActive()) seq = engine::Tweens::NewSequence().SetAutoKill(false);
-    else seq.Restart();
-    seq.OnComplete([cb = std::move(callback)] {
-        if (cb) cb();
-    });
-}
-
 void SetActive(engine::Component* c, bool on) {
     if (c) c->gameObject().SetActive(on);
 }
 }  // namespace
 
 void PropertyView::OnShow(std::function<void()> callback) {
-    _hideTimer.Cancel();
+    CancelPendingHide();
     BaseView::OnShow(nullptr);
     if (!Root()) return;
     RestartSequence(_sequenceIn, std::move(callback));
@@ -101,14 +92,7 @@ void PropertyView::OnHide(std::function<void()> callback) {
         RestartSequence(_sequenceOut, std::move(callback));
         if (ani) ani->Play(ANIM_OUT, 0, 0.0f);
     }
-    // The view counts as hidden at once, while the root stays up for the 0.3 s of the out animation.
-    const bool wasShown = _isShow;
-    _isShow = false;
-    if (!wasShown) return;
-    _hideTimer.Cancel();
-    _hideTimer = engine::Timer::Register(0.3f, [this] {
-        if (engine::GameObject* root = Root(); root && !_isShow) root->SetActive(false);
-    });
+    HideRootAfter(0.3f);
 }
 
 void PropertyView::OnLoad() {

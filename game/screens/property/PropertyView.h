@@ -6,7 +6,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
-#include "engine/time/Timer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
@@ -71,6 +70,4 @@ public:
 private:
     engine::Sequence _sequenceIn;
     engine::Sequence _sequenceOut;
-    // A show that comes within the 0.3 s hide delay must not be hidden by it.
-    engine::Timer _hideTimer;
 };
