@@ -13,12 +13,13 @@
 #include "game/battle/viruses/VenomCommon.h"
 #include "game/core/GameHarness.h"
 #include "game/data/GameData.h"
+#include "tests/e2e/ShipFollower.h"
 
 namespace {
 
 constexpr engine::Vec2 kStartArea{540, 360};
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kShipY = -8.0f;
+using e2e::kShipY;
 
 class BattleRun : public ::testing::Test {
 protected:
@@ -48,35 +49,13 @@ protected:
 
     bool Over() const { return game->Count("GAME_PASS") + game->Count("GAME_FAIL") > 0; }
 
-    engine::Transform* Ship() const { return RoleManager::Instance().GetLeader(); }
+    engine::Transform* Ship() const { return e2e::Ship(); }
 
-    /// The live virus nearest the bottom above `y`.
-    static VenomCommon* Lowest(float y) {
-        VenomCommon* low = nullptr;
-        for (engine::Transform* t : BallManager::Instance().GetBarrierTrans()) {
-            auto* v = t->gameObject().GetComponent<VenomCommon>();
-            if (v && t->position().y > y && (!low || t->position().y < low->transform().position().y)) low = v;
-        }
-        return low;
-    }
+    static VenomCommon* Lowest(float y) { return e2e::LowestVirusAbove(y); }
 
-    /// Moves the finger so that the ship goes to `world` (the ship follows the finger's movement).
-    void SteerShipTo(engine::Vec2 world) {
-        engine::Vec2 ship = Ship()->position().xy();
-        finger += (world - ship) * 100.0f;
-        finger.x = std::clamp(finger.x, 0.0f, 1080.0f);
-        finger.y = std::clamp(finger.y, 0.0f, 1920.0f);
-        game->Move(finger);
-    }
+    void SteerShipTo(engine::Vec2 world) { e2e::SteerShipTo(*game, finger, world); }
 
-    /// One frame of the follower: the ship stays near the bottom (a virus that reaches the bottom wall
-    /// goes back to the top), under the lowest virus above it.
-    void FollowStep() {
-        const float y = Ship()->position().y;
-        VenomCommon* v = Lowest(y + 0.3f);
-        SteerShipTo({v ? v->transform().position().x : Ship()->position().x, kShipY});
-        game->Step(1);
-    }
+    void FollowStep() { e2e::FollowStep(*game, finger); }
 
     std::unique_ptr<GameHarness> game;
     engine::Vec2 finger{};

@@ -43,6 +43,7 @@
 #include "game/services/DesktopVideoService.h"
 #include "game/services/ServiceOptions.h"
 #include "game/services/Services.h"
+#include "tests/e2e/ShipFollower.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ using Panel = ResultMediator::PanelType;
 
 constexpr std::uint64_t kSeed = 3;
 constexpr int kFps = 60;
-constexpr float kShipY = -8.0f;
+using e2e::kShipY;
 constexpr float kStartCoins = 1000.0f;
 
 /// Whether `expected` appears in the trace from `from` on, in order; `at` gets each one's index.
@@ -155,33 +156,13 @@ protected:
         fingerDown = true;
     }
 
-    engine::Transform* Ship() const { return RoleManager::Instance().GetLeader(); }
+    engine::Transform* Ship() const { return e2e::Ship(); }
 
-    static VenomCommon* Lowest(float y) {
-        VenomCommon* low = nullptr;
-        for (engine::Transform* t : BallManager::Instance().GetBarrierTrans()) {
-            auto* v = t->gameObject().GetComponent<VenomCommon>();
-            if (v && t->position().y > y && (!low || t->position().y < low->transform().position().y)) low = v;
-        }
-        return low;
-    }
+    static VenomCommon* Lowest(float y) { return e2e::LowestVirusAbove(y); }
 
-    /// The ship follows the finger's movement: move the finger by the way the ship has to go.
-    void SteerShipTo(engine::Vec2 world) {
-        const engine::Vec2 ship = Ship()->position().xy();
-        finger += (world - ship) * 100.0f;
-        finger.x = std::clamp(finger.x, 0.0f, 1080.0f);
-        finger.y = std::clamp(finger.y, 0.0f, 1920.0f);
-        game->Move(finger);
-    }
+    void SteerShipTo(engine::Vec2 world) { e2e::SteerShipTo(*game, finger, world); }
 
-    /// One frame of a finger that keeps the ship near the bottom under the lowest virus above it.
-    void FollowStep() {
-        const float y = Ship()->position().y;
-        VenomCommon* v = Lowest(y + 0.3f);
-        SteerShipTo({v ? v->transform().position().x : Ship()->position().x, kShipY});
-        game->Step(1);
-    }
+    void FollowStep() { e2e::FollowStep(*game, finger); }
 
     int Ends() const { return game->Count("GAME_PASS") + game->Count("GAME_FAIL"); }
 
@@ -190,6 +171,14 @@ protected:
         const int ends = Ends();
         for (int f = 0; f < limit && Ends() == ends; ++f) FollowStep();
         LiftFinger();
+    }
+
+    /// Plays the started level out to its pass and waits for the result screen.
+    void PlayToPassResult() {
+        PlayOut();
+        ASSERT_EQ(game->Count("GAME_PASS"), 1);
+        ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
+        game->Step(1);
     }
 
     void LiftFinger() {
@@ -437,10 +426,7 @@ TEST_F(Loop, RoundAfterRoundEachRunBanksItsOwnCoinsOnce) {
 
 TEST_F(Loop, TheStartAreaOpensOneSecondAfterTheReturnToTheMainScreen) {
     StartLevel();
-    PlayOut();
-    ASSERT_EQ(game->Count("GAME_PASS"), 1);
-    ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
-    game->Step(1);
+    ASSERT_NO_FATAL_FAILURE(PlayToPassResult());
     Press(Result()->btnGetReward);
     ASSERT_TRUE(WaitFor("MAIN_INIT", 2, 4 * kFps));
     const int opened = static_cast<int>(game->Trace()[game->IndexOf("MAIN_INIT", game->IndexOf("GAME_PASS"))].frame);
@@ -602,10 +588,7 @@ TEST_P(LoopReward, CreditsTheRunsCoinsTheStatedNumberOfTimes) {
     GameData::SetSlotProgress(r.slotBefore);
     game->Step(1);
     StartLevel();
-    PlayOut();
-    ASSERT_EQ(game->Count("GAME_PASS"), 1);
-    ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
-    game->Step(1);
+    ASSERT_NO_FATAL_FAILURE(PlayToPassResult());
     ResultView* v = Result();
     const float run = GameData::CurGetCoin;
     ASSERT_GT(run, 0.0f);
@@ -844,10 +827,7 @@ TEST_F(LoopBinary, AScriptedHeadlessRunWinsLevelOneAndBanksItsCoins) {
     // The finger's path is recorded from a harness run with the same seed and clock.
     BootRecorder(VideoMode::Auto);
     StartLevel();
-    PlayOut();
-    ASSERT_EQ(game->Count("GAME_PASS"), 1);
-    ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
-    game->Step(1);
+    ASSERT_NO_FATAL_FAILURE(PlayToPassResult());
     const float run = GameData::CurGetCoin;
     ASSERT_GT(run, 0.0f);
     Press(Result()->btnGetReward);
@@ -938,10 +918,7 @@ TEST_F(Loop, SkippingTheVideoModalGivesUpAndTheGameGoesBackToTheMainScreen) {
 TEST_F(Loop, TheCoinVideoThroughTheModalPaysFiveTimesAndACollectBehindItDoesNothing) {
     game->SetVideo(VideoMode::Modal);
     StartLevel();
-    PlayOut();
-    ASSERT_EQ(game->Count("GAME_PASS"), 1);
-    ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
-    game->Step(1);
+    ASSERT_NO_FATAL_FAILURE(PlayToPassResult());
     ResultView* v = Result();
     const float run = GameData::CurGetCoin;
     ASSERT_GT(run, 0.0f);
@@ -974,10 +951,7 @@ TEST_P(LoopUnwatchedReward, LeavesCollectAndPaysTheRunOnce) {
     GameData::SetSlotProgress(c.slotBefore);
     game->Step(1);
     StartLevel();
-    PlayOut();
-    ASSERT_EQ(game->Count("GAME_PASS"), 1);
-    ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
-    game->Step(1);
+    ASSERT_NO_FATAL_FAILURE(PlayToPassResult());
     ResultView* v = Result();
     engine::Button* video = c.slotBefore >= 4 ? v->btnSlots : v->btnGetAdReward;
     Press(video);
@@ -1008,10 +982,7 @@ TEST_P(LoopRewardKilled, KeepsTheWholeCreditAndStartsAtTheMainScreen) {
     GameData::SetSlotProgress(r.slotBefore);
     game->Step(1);
     StartLevel();
-    PlayOut();
-    ASSERT_EQ(game->Count("GAME_PASS"), 1);
-    ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
-    game->Step(1);
+    ASSERT_NO_FATAL_FAILURE(PlayToPassResult());
     ResultView* v = Result();
     const float run = GameData::CurGetCoin;
     ASSERT_GT(run, 0.0f);

@@ -1,0 +1,46 @@
+#pragma once
+// The scripted finger of the end-to-end tests: it keeps the ship near the bottom (a virus that reaches the
+// bottom wall goes back to the top), under the lowest virus above it.
+#include <algorithm>
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "game/battle/BallManager.h"
+#include "game/battle/role/RoleManager.h"
+#include "game/battle/viruses/VenomCommon.h"
+#include "game/core/GameHarness.h"
+
+namespace e2e {
+
+inline constexpr float kShipY = -8.0f;
+
+inline engine::Transform* Ship() { return RoleManager::Instance().GetLeader(); }
+
+/// The live virus nearest the bottom above `y`.
+inline VenomCommon* LowestVirusAbove(float y) {
+    VenomCommon* low = nullptr;
+    for (engine::Transform* t : BallManager::Instance().GetBarrierTrans()) {
+        auto* v = t->gameObject().GetComponent<VenomCommon>();
+        if (v && t->position().y > y && (!low || t->position().y < low->transform().position().y)) low = v;
+    }
+    return low;
+}
+
+/// Moves `finger` so that the ship goes to `world` (the ship follows the finger's movement).
+inline void SteerShipTo(GameHarness& game, engine::Vec2& finger, engine::Vec2 world) {
+    const engine::Vec2 ship = Ship()->position().xy();
+    finger += (world - ship) * 100.0f;
+    finger.x = std::clamp(finger.x, 0.0f, 1080.0f);
+    finger.y = std::clamp(finger.y, 0.0f, 1920.0f);
+    game.Move(finger);
+}
+
+/// One frame of the follower.
+inline void FollowStep(GameHarness& game, engine::Vec2& finger) {
+    const float y = Ship()->position().y;
+    VenomCommon* v = LowestVirusAbove(y + 0.3f);
+    SteerShipTo(game, finger, {v ? v->transform().position().x : Ship()->position().x, kShipY});
+    game.Step(1);
+}
+
+}  // namespace e2e
