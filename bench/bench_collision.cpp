@@ -505,8 +505,8 @@ void BM_Box2DPass(benchmark::State& state) {
 
 BENCHMARK(BM_GridPass)->ArgNames({"bullets", "parked"})->Args({1100, 0})->Args({2200, 0})->Args({4400, 0})->Args({2200, 4000})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MoveOnly)->ArgName("bullets")->Arg(2200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BruteForcePass)->ArgName("bullets")->Arg(2200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Box2DPass)->ArgName("bullets")->Arg(2200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BruteForcePass)->ArgName("bullets")->Arg(1100)->Arg(2200)->Arg(4400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DPass)->ArgName("bullets")->Arg(1100)->Arg(2200)->Arg(4400)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     VerifyDetectorsAgree();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Template.h"
@@ -13,6 +14,8 @@ namespace {
 
 enum : std::uint8_t { kCollision = 0, kTrigger = 1 };
 enum : std::uint8_t { kTriggerEnter = 0, kTriggerStay = 1, kCollisionEnter = 2 };
+
+constexpr size_t kPrefetchAhead = 8;
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
@@ -51,6 +54,7 @@ void PhysicsWorld::ApplySettings() {
     _cells = _cols * _rows;
     for (Layer& l : _dynamic) l.builtPass = 0;
     for (Layer& l : _static) l.builtPass = 0;
+    for (Union& u : _unions) u.built = false;
     for (Proxy& p : _proxies) {
         p.dirty = true;
         p.inGrid = false;
@@ -60,6 +64,7 @@ void PhysicsWorld::ApplySettings() {
 }
 
 void PhysicsWorld::Reset() {
+    ++_changes;
     std::fill(std::begin(_matrix), std::end(_matrix), kAllLayers);
     _previous.clear();
     _current.clear();
@@ -100,6 +105,7 @@ int PhysicsWorld::Register(Collider2D& collider) {
         slot = static_cast<int>(_proxies.size());
         _proxies.emplace_back();
     }
+    ++_changes;
     Proxy& p = _proxies[static_cast<size_t>(slot)];
     const std::uint32_t epoch = p.epoch + 1;
     p = Proxy{};
@@ -126,6 +132,7 @@ void PhysicsWorld::Unregister(int slot) {
     SetLive(slot, false);
     Proxy& p = _proxies[static_cast<size_t>(slot)];
     if (!p.collider) return;
+    ++_changes;
     if (p.polygon >= 0) _freePolygons.push_back(p.polygon);
     p.polygon = -1;
     p.collider = nullptr;
@@ -140,6 +147,7 @@ void PhysicsWorld::SetLive(int slot, bool live) {
     if (slot < 0 || static_cast<size_t>(slot) >= _proxies.size()) return;
     Proxy& p = _proxies[static_cast<size_t>(slot)];
     if (!p.collider) return;
+    ++_changes;
     if (live) {
         if (p.liveIndex >= 0) return;
         p.liveIndex = static_cast<int>(_live.size());
@@ -176,20 +184,26 @@ void PhysicsWorld::ReadCollider(Proxy& p) {
     if (p.type == Collider2D::Type::Circle) p.localRadius = static_cast<const CircleCollider2D*>(p.collider)->radius();
 }
 
-inline bool PhysicsWorld::UpdateShape(Proxy& p) {
+inline bool PhysicsWorld::UpdateShape(Proxy& p, CircleShape& circle, Aabb& box) {
     if (p.dirty) ReadCollider(p);
     if (p.type == Collider2D::Type::Circle) {
         // The same arithmetic as Collider2D::GetWorldShape, without reading the collider.
         const Affine2& m = p.transform->worldMatrix();
         const Vec3 s = p.transform->lossyScale();
-        p.circle.center = m.Apply(p.localOffset);
-        p.circle.radius = p.localRadius * std::max(std::fabs(s.x), std::fabs(s.y));
-        return p.circle.radius > 0;
+        circle.center = m.Apply(p.localOffset);
+        circle.radius = p.localRadius * std::max(std::fabs(s.x), std::fabs(s.y));
+        p.circle = circle;
+        box = BoundsOf(circle);
+        return circle.radius > 0;
     }
+    circle = p.circle;
     PolygonShape& poly = _polygons[static_cast<size_t>(p.polygon)];
     CircleShape unused;
-    if (!p.collider->GetWorldShape(unused, poly)) return false;
-    p.box = BoundsOf(poly);
+    if (!p.collider->GetWorldShape(unused, poly)) {
+        box = p.box;
+        return false;
+    }
+    p.box = box = BoundsOf(poly);
     return true;
 }
 
@@ -200,7 +214,6 @@ void PhysicsWorld::Sync() {
         Layer& l = _dynamic[std::countr_zero(m)];
         l.boxes.clear();
         l.entries.clear();
-        l.maxHalf = {};
     }
     for (std::uint32_t m = _staticLayers; m; m &= m - 1) {
         Layer& l = _static[std::countr_zero(m)];
@@ -215,29 +228,38 @@ void PhysicsWorld::Sync() {
     Proxy* const proxies = _proxies.data();
     for (const std::int32_t slot : _live) {
         Proxy& p = proxies[static_cast<size_t>(slot)];
+        // Worked on in locals: the proxy's flag stores would otherwise force its shape to be re-read.
+        CircleShape circle;
+        Aabb box;
+        bool inGrid;
         const unsigned version = p.transform->version();
         if (p.dirty || version != p.tfVersion) {
             const bool wasInStaticGrid = p.isStatic && p.inGrid;
             p.tfVersion = version;
-            p.hasShape = UpdateShape(p);
-            p.inGrid = p.hasShape && p.Box().Overlaps(grid);
-            staticDirty |= wasInStaticGrid || (p.isStatic && p.inGrid);
+            const bool hasShape = UpdateShape(p, circle, box);
+            inGrid = hasShape & (box.min.x < grid.max.x) & (grid.min.x < box.max.x) & (box.min.y < grid.max.y) &
+                     (grid.min.y < box.max.y);
+            p.hasShape = hasShape;
+            p.inGrid = inGrid;
+            staticDirty |= wasInStaticGrid || (p.isStatic && inGrid);
+        } else {
+            inGrid = p.inGrid;
+            circle = p.circle;
+            box = p.Box();
         }
-        if (!p.inGrid) continue;
+        if (!inGrid) continue;
         const int layer = p.object->layer() & 31;
+        const bool isStatic = p.isStatic;
         if (layer != p.layer) {
             p.layer = static_cast<std::int8_t>(layer);
-            staticDirty |= p.isStatic;
+            staticDirty |= isStatic;
         }
-        const bool circle = p.type == Collider2D::Type::Circle;
-        const std::uint32_t flags = (circle ? kCircle : 0u) | (p.trigger ? kTriggerFlag : 0u);
-        const Aabb box = circle ? BoundsOf(p.circle) : p.box;
-        Layer& into = p.isStatic ? _static[layer] : _dynamic[layer];
+        const std::uint32_t flags =
+            (p.type == Collider2D::Type::Circle ? kCircle : 0u) | (p.trigger ? kTriggerFlag : 0u);
+        Layer& into = isStatic ? _static[layer] : _dynamic[layer];
         into.boxes.push_back(box);
-        into.maxHalf.x = std::max(into.maxHalf.x, (box.max.x - box.min.x) * 0.5f);
-        into.maxHalf.y = std::max(into.maxHalf.y, (box.max.y - box.min.y) * 0.5f);
-        into.entries.push_back(CellItem{box, p.circle.center, p.circle.radius, slot, p.serial, p.epoch, p.object, flags});
-        (p.isStatic ? staticLayers : dynamicLayers) |= 1u << layer;
+        into.entries.push_back(CellItem{box, circle.center, circle.radius, slot, p.serial, p.epoch, p.object, flags});
+        (isStatic ? staticLayers : dynamicLayers) |= 1u << layer;
     }
     _dynamicLayers = dynamicLayers;
     _staticLayers = staticLayers;
@@ -263,23 +285,24 @@ void PhysicsWorld::Build(Layer& l, Vec2 margin) {
     }
     for (size_t i = 1; i < size; ++i) start[i] += start[i - 1];
     _cursor.assign(l.start.begin(), l.start.end() - 1);
-    // Grown, never shrunk: a union rebuilt for another layer must not re-initialise its items.
+    // Grown, never shrunk, so a rebuild never re-initialises them; the boxes keep two spare slots.
     if (l.items.size() < static_cast<size_t>(l.start.back())) {
         l.items.resize(static_cast<size_t>(l.start.back()));
-        l.itemBoxes.resize(static_cast<size_t>(l.start.back()));
+        l.itemBoxes.resize(static_cast<size_t>(l.start.back()) + 2);
     }
     std::int32_t* cursor = _cursor.data();
     CellItem* items = l.items.data();
-    Aabb* itemBoxes = l.itemBoxes.data();
+    Lanes* itemBoxes = l.itemBoxes.data();
     const CellItem* entries = l.entries.data();
     for (size_t i = 0; i < n; ++i) {
         const Aabb& b = boxes[i];
         const int x0 = cm.X(b.min.x - margin.x), x1 = cm.X(b.max.x + margin.x), y1 = cm.Y(b.max.y + margin.y);
+        const Lanes flipped = Flip(b);
         for (int y = cm.Y(b.min.y - margin.y); y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
                 const std::int32_t at = cursor[y * cols + x]++;
                 items[at] = entries[i];
-                itemBoxes[at] = b;
+                itemBoxes[at] = flipped;
             }
         }
     }
@@ -355,23 +378,38 @@ void PhysicsWorld::CrossPairs(const Layer& probe, const Layer& grid) {
     const CellMap cm = Cells();
     const std::int32_t* start = grid.start.data();
     const CellItem* items = grid.items.data();
-    const Aabb* itemBoxes = grid.itemBoxes.data();
+    const Lanes* itemBoxes = grid.itemBoxes.data();
     const Aabb* boxes = probe.boxes.data();
     const CellItem* entries = probe.entries.data();
     const size_t n = probe.boxes.size();
+    // Every probe tests the first two items of its cell whatever the count (the item boxes are padded),
+    // so the loop's length rarely depends on the scene; only crowded cells take the second loop.
+    constexpr int kFixed = 2;
+    if (_candidates.size() < n * kFixed) _candidates.resize(n * kFixed);
+    size_t capacity = _candidates.size();
+    Candidate* out = _candidates.data();
     size_t nc = 0;
     for (size_t i = 0; i < n; ++i) {
         const Aabb box = boxes[i];
         const int c = cm.Y((box.min.y + box.max.y) * 0.5f) * cm.cols + cm.X((box.min.x + box.max.x) * 0.5f);
         const int k0 = start[c], k1 = start[c + 1];
-        if (_candidates.size() < nc + static_cast<size_t>(k1 - k0)) _candidates.resize(2 * (nc + static_cast<size_t>(k1 - k0)));
-        Candidate* out = _candidates.data();
-        for (int k = k0; k < k1; ++k) {
-            const Aabb& t = itemBoxes[k];
-            out[nc] = Candidate{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)};
-            nc += static_cast<size_t>((box.min.x < t.max.x) & (t.min.x < box.max.x) & (box.min.y < t.max.y) &
-                                      (t.min.y < box.max.y));
+        const size_t need = nc + static_cast<size_t>(std::max(k1 - k0, kFixed));
+        if (capacity < need) [[unlikely]] {
+            _candidates.resize(2 * need);
+            capacity = _candidates.size();
+            out = _candidates.data();
         }
+        const Lanes a{box.min.x, box.min.y, -box.max.x, -box.max.y};
+        auto test = [&](int k, bool valid) {
+            const auto lt = a < itemBoxes[k];
+            std::uint64_t w[2];
+            std::memcpy(w, &lt, sizeof w);
+            out[nc] = Candidate{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)};
+            nc += static_cast<size_t>(valid & ((w[0] & w[1]) == ~std::uint64_t{0}));
+        };
+        test(k0, k0 < k1);
+        test(k0 + 1, k0 + 1 < k1);
+        for (int k = k0 + kFixed; k < k1; ++k) test(k, true);
     }
     _stats.candidates += static_cast<int>(nc);
     if (_found.size() < nc) _found.resize(nc);
@@ -399,42 +437,80 @@ void PhysicsWorld::CrossPairs(const Layer& probe, const Layer& grid) {
     _current.insert(_current.end(), found, found + m);
 }
 
+void PhysicsWorld::EndSegment() {
+    if (_segmentCount < kMaxSegments) _segmentEnds[_segmentCount] = _current.size();
+    ++_segmentCount;
+}
+
 void PhysicsWorld::FindPairs() {
     _current.clear();
+    _segmentCount = 0;
     _stats.candidates = 0;
     // Each layer pair is tested once: the smaller layer is gridded and the larger one looks itself up in
     // it; static layers are always the grid. A layer looks itself up once in the union of all it meets.
-    Layer* partners[32][64];
+    // Partners by code: a layer number, plus 32 for a static layer.
+    std::uint8_t partners[32][64];
     int counts[32] = {};
     for (std::uint32_t m = _dynamicLayers; m; m &= m - 1) {
         const int l = std::countr_zero(m);
         const std::uint32_t meets = _matrix[l];
         Layer& mine = _dynamic[l];
-        if (meets & (1u << l)) SelfPairs(Built(mine));
+        if (meets & (1u << l)) {
+            SelfPairs(Built(mine));
+            EndSegment();
+        }
         for (std::uint32_t n = _dynamicLayers & meets & ~((2u << l) - 1); n; n &= n - 1) {
             const int k = std::countr_zero(n);
             Layer& other = _dynamic[k];
             if (mine.boxes.size() <= other.boxes.size()) {
-                partners[k][counts[k]++] = &mine;
+                partners[k][counts[k]++] = static_cast<std::uint8_t>(l);
             } else {
-                partners[l][counts[l]++] = &other;
+                partners[l][counts[l]++] = static_cast<std::uint8_t>(k);
             }
         }
-        for (std::uint32_t n = _staticLayers & meets; n; n &= n - 1) partners[l][counts[l]++] = &_static[std::countr_zero(n)];
+        for (std::uint32_t n = _staticLayers & meets; n; n &= n - 1)
+            partners[l][counts[l]++] = static_cast<std::uint8_t>(32 + std::countr_zero(n));
     }
     for (std::uint32_t m = _dynamicLayers; m; m &= m - 1) {
         const int l = std::countr_zero(m);
         if (counts[l] == 0) continue;
-        _union.boxes.clear();
-        _union.entries.clear();
-        for (int i = 0; i < counts[l]; ++i) {
-            const Layer& part = *partners[l][i];
-            _union.boxes.insert(_union.boxes.end(), part.boxes.begin(), part.boxes.end());
-            _union.entries.insert(_union.entries.end(), part.entries.begin(), part.entries.end());
+        const Layer& mine = _dynamic[l];
+        // The grid spreads its items by the probes' largest half extents.
+        Vec2 margin{};
+        for (const Aabb& b : mine.boxes) {
+            margin.x = std::max(margin.x, (b.max.x - b.min.x) * 0.5f);
+            margin.y = std::max(margin.y, (b.max.y - b.min.y) * 0.5f);
         }
-        Build(_union, _dynamic[l].maxHalf);
-        CrossPairs(_dynamic[l], _union);
+        Union& u = _unions[l];
+        std::uint32_t dynamicMask = 0, staticMask = 0;
+        for (int i = 0; i < counts[l]; ++i) {
+            const int code = partners[l][i];
+            (code >= 32 ? staticMask : dynamicMask) |= 1u << (code & 31);
+        }
+        // A union of walls alone stays valid until the walls or the probes' sizes change.
+        const bool reuse = u.built && dynamicMask == 0 && u.dynamicMask == 0 && u.staticMask == staticMask &&
+                           u.staticBuild == _staticBuilds && u.margin.x == margin.x && u.margin.y == margin.y;
+        if (!reuse) {
+            Layer& grid = u.grid;
+            grid.boxes.clear();
+            grid.entries.clear();
+            for (int i = 0; i < counts[l]; ++i) {
+                const int code = partners[l][i];
+                const Layer& part = code >= 32 ? _static[code & 31] : _dynamic[code];
+                grid.boxes.insert(grid.boxes.end(), part.boxes.begin(), part.boxes.end());
+                grid.entries.insert(grid.entries.end(), part.entries.begin(), part.entries.end());
+            }
+            Build(grid, margin);
+            u.built = true;
+            u.dynamicMask = dynamicMask;
+            u.staticMask = staticMask;
+            u.staticBuild = _staticBuilds;
+            u.margin = margin;
+        }
+        CrossPairs(mine, u.grid);
+        EndSegment();
     }
+    EndSegment();  // closes the list even when no pass ran
     SortPairs();
 }
 
@@ -445,6 +521,57 @@ void PhysicsWorld::SortPairs() {
     if (std::is_sorted(pairs, pairs + n, less)) return;
     if (n < 64) {
         std::sort(pairs, pairs + n, less);
+        return;
+    }
+    // Each probing pass emits its pairs in probe order, which is often close to key order: when every
+    // pass's segment is (nearly) sorted, each is put in order on its own and the segments are merged.
+    bool segmented = _segmentCount <= kMaxSegments && _segmentEnds[_segmentCount - 1] == n;
+    for (size_t g = 0, b = 0; segmented && g < _segmentCount; b = _segmentEnds[g++]) {
+        PairRec* const first = pairs + b;
+        PairRec* const last = pairs + _segmentEnds[g];
+        if (last - first <= 64) {
+            std::sort(first, last, less);
+            continue;
+        }
+        // Insertion sort while it stays cheap; a segment far from order goes to the full sort below.
+        size_t budget = 4 * static_cast<size_t>(last - first);
+        for (PairRec* i = first + 1; i < last && segmented; ++i) {
+            if (!less(*i, i[-1])) continue;
+            const PairRec r = *i;
+            PairRec* j = i;
+            for (; j > first && less(r, j[-1]) && budget > 0; --j, --budget) *j = j[-1];
+            *j = r;
+            segmented = budget > 0;
+        }
+    }
+    if (segmented) {
+        size_t bounds[kMaxSegments + 1];
+        size_t runs = 0;
+        bounds[0] = 0;
+        for (size_t g = 0; g < _segmentCount; ++g) {
+            const size_t end = _segmentEnds[g];
+            if (end == bounds[runs]) continue;  // an empty segment
+            if (runs > 0 && pairs[bounds[runs] - 1].key < pairs[bounds[runs]].key) {
+                bounds[runs] = end;  // carries on the run before it
+            } else {
+                bounds[++runs] = end;
+            }
+        }
+        _sortScratch.resize(n);
+        PairRec* from = pairs;
+        PairRec* to = _sortScratch.data();
+        while (runs > 1) {
+            size_t merged = 0;
+            for (size_t r = 0; r < runs; r += 2) {
+                const size_t b = bounds[r], m = bounds[std::min(r + 1, runs)], e = bounds[std::min(r + 2, runs)];
+                std::merge(from + b, from + m, from + m, from + e, to + b, less);
+                bounds[merged++] = b;
+            }
+            bounds[merged] = n;
+            runs = merged;
+            std::swap(from, to);
+        }
+        if (from != pairs) std::swap(_current, _sortScratch);
         return;
     }
     // Keys are unique, so any sort gives the same order. One counting pass on the top bits of the lower
@@ -481,15 +608,18 @@ void PhysicsWorld::SortPairs() {
 
 void PhysicsWorld::Merge() {
     _events.clear();
+    if (_events.capacity() < _current.size()) _events.reserve(2 * _current.size());
     size_t i = 0;
     const size_t np = _previous.size();
+    const PairRec* const previous = _previous.data();
+    // Whether a pair goes on is as random as the scene: decided without branches where it is cheap.
     for (const PairRec& cur : _current) {
-        while (i < np && _previous[i].key < cur.key) ++i;  // ended
-        bool continued = false;
-        if (i < np && _previous[i].key == cur.key) {
-            const PairRec& prev = _previous[i++];
-            continued = prev.epochA == cur.epochA && prev.epochB == cur.epochB && prev.kind == cur.kind;
-        }
+        while (i < np && previous[i].key < cur.key) ++i;  // ended
+        const PairRec& prev = i < np ? previous[i] : cur;
+        const bool same = (i < np) & (prev.key == cur.key);
+        const bool continued =
+            same & (prev.epochA == cur.epochA) & (prev.epochB == cur.epochB) & (prev.kind == cur.kind);
+        i += same;
         if (cur.kind == kTrigger) {
             _events.push_back(PendingEvent{cur, continued ? kTriggerStay : kTriggerEnter, {}});
         } else if (!continued) {
@@ -513,18 +643,36 @@ inline bool PhysicsWorld::EventValid(const PairRec& pair) const {
 
 void PhysicsWorld::Dispatch() {
     for (size_t e = 0; e < _events.size(); ++e) {
+        // The colliders and objects of the coming events lie all over the heap; ask for them early.
+        // Only addresses are formed here, nothing is read through them.
+        if (e + kPrefetchAhead < _events.size()) {
+            const PairRec& ahead = _events[e + kPrefetchAhead].pair;
+            for (const std::int32_t slot : {ahead.proxyA, ahead.proxyB}) {
+                const Proxy& p = _proxies[static_cast<size_t>(slot)];
+                if (!p.collider) continue;
+                __builtin_prefetch(p.collider);
+                __builtin_prefetch(&p.object->components());
+            }
+        }
         const PendingEvent ev = _events[e];  // a callback may reset the world
-        if (!EventValid(ev.pair)) continue;  // re-checked after every callback
-        Collider2D* const colliders[2] = {_proxies[static_cast<size_t>(ev.pair.proxyA)].collider,
-                                          _proxies[static_cast<size_t>(ev.pair.proxyB)].collider};
-        GameObject* const objects[2] = {_proxies[static_cast<size_t>(ev.pair.proxyA)].object,
-                                        _proxies[static_cast<size_t>(ev.pair.proxyB)].object};
+        if (!EventValid(ev.pair)) continue;
+        const Proxy& pa = _proxies[static_cast<size_t>(ev.pair.proxyA)];
+        const Proxy& pb = _proxies[static_cast<size_t>(ev.pair.proxyB)];
+        Collider2D* const colliders[2] = {pa.collider, pb.collider};
+        GameObject* const objects[2] = {pa.object, pb.object};
+        // Re-checked after every callback; while no collider joined, left or changed state, only the
+        // two colliders' destroy flags can have moved.
+        std::uint32_t seen = _changes;
+        auto stillValid = [&] {
+            if (_changes == seen) return !colliders[0]->IsDestroyed() && !colliders[1]->IsDestroyed();
+            seen = _changes;
+            return EventValid(ev.pair);
+        };
         bool valid = true;
         for (int side = 0; side < 2 && valid; ++side) {
             Collider2D* const selfCollider = colliders[side];
             Collider2D& otherCollider = *colliders[1 - side];
-            const GameObject& go = *objects[side];
-            const auto& components = go.components();
+            const auto& components = objects[side]->components();
             // By index: a callback may add components to the object.
             if (ev.type == kCollisionEnter) {
                 Collision2D collision;
@@ -538,19 +686,21 @@ void PhysicsWorld::Dispatch() {
                     Component* c = components[k].get();
                     if (c == selfCollider || c->IsDestroyed()) continue;
                     c->OnCollisionEnter2D(collision);
-                    valid = EventValid(ev.pair);
+                    valid = stillValid();
                 }
-            } else {
-                const bool enter = ev.type == kTriggerEnter;
+            } else if (ev.type == kTriggerEnter) {
                 for (size_t k = 0; k < components.size() && valid; ++k) {
                     Component* c = components[k].get();
                     if (c == selfCollider || c->IsDestroyed()) continue;
-                    if (enter) {
-                        c->OnTriggerEnter2D(otherCollider);
-                    } else {
-                        c->OnTriggerStay2D(otherCollider);
-                    }
-                    valid = EventValid(ev.pair);
+                    c->OnTriggerEnter2D(otherCollider);
+                    valid = stillValid();
+                }
+            } else {
+                for (size_t k = 0; k < components.size() && valid; ++k) {
+                    Component* c = components[k].get();
+                    if (c == selfCollider || c->IsDestroyed()) continue;
+                    c->OnTriggerStay2D(otherCollider);
+                    valid = stillValid();
                 }
             }
         }
@@ -587,6 +737,7 @@ void PhysicsWorld::SyncTransforms() {
         for (Layer& l : _static) {
             if (!l.boxes.empty() || !l.start.empty()) Build(l);
         }
+        ++_staticBuilds;
         _staticDirty = false;
     }
 }

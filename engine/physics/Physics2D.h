@@ -118,6 +118,10 @@ private:
         Aabb Box() const { return type == Collider2D::Type::Circle ? BoundsOf(circle) : box; }
     };
     enum : std::uint32_t { kCircle = 2, kTriggerFlag = 4 };
+    // A box as (max.x, max.y, -min.x, -min.y): against a probe's (min.x, min.y, -max.x, -max.y) the
+    // strict overlap test is one four-wide compare.
+    using Lanes = float __attribute__((vector_size(16)));
+    static Lanes Flip(const Aabb& b) { return Lanes{b.max.x, b.max.y, -b.min.x, -b.min.y}; }
     // What the pair loops read, packed so that most tests never touch the proxy.
     struct CellItem {
         Aabb box;
@@ -136,9 +140,16 @@ private:
         std::vector<CellItem> entries;   // the rest, read on a candidate
         std::vector<std::int32_t> start;  // cells + 1 offsets into items
         std::vector<CellItem> items;      // only grows: its first start.back() are this build's
-        std::vector<Aabb> itemBoxes;      // the items' boxes alone, small enough to stay in cache
+        std::vector<Lanes> itemBoxes;     // the items' boxes alone, flipped (see Flip), padded by two
         std::uint32_t builtPass = 0;
-        Vec2 maxHalf{};  // the largest half extents of its boxes, this pass
+    };
+    // The grids one layer meets, merged for a single lookup, and what they were built from.
+    struct Union {
+        Layer grid;
+        bool built = false;
+        std::uint32_t dynamicMask = 0, staticMask = 0;
+        std::uint32_t staticBuild = 0;
+        Vec2 margin{};
     };
     struct PairRec {
         std::uint64_t key;  // lower serial << 32 | higher serial
@@ -154,7 +165,7 @@ private:
 
     void ApplySettings();
     void Sync();
-    bool UpdateShape(Proxy& p);
+    bool UpdateShape(Proxy& p, CircleShape& circle, Aabb& box);
     void ReadCollider(Proxy& p);
     // The grid's cell mapping by value, so loops that also write keep it in registers.
     struct CellMap {
@@ -176,6 +187,7 @@ private:
     const Layer& Built(Layer& layer);
     void FindPairs();
     void SortPairs();
+    void EndSegment();
     void SelfPairs(const Layer& layer);
     void CrossPairs(const Layer& probe, const Layer& grid);
     void AddCandidate(const CellItem& a, const CellItem& b, int cell);
@@ -209,13 +221,18 @@ private:
     std::vector<std::int32_t> _freePolygons;
     std::vector<std::int32_t> _live;
     Layer _dynamic[32], _static[32];
-    Layer _union;  // the grids one layer meets, merged for a single lookup
+    Union _unions[32];             // by probing layer
+    std::uint32_t _staticBuilds = 0;  // how many times the static grids were rebuilt
     std::uint32_t _dynamicLayers = 0, _staticLayers = 0;  // layers with colliders this pass
     std::uint32_t _pass = 0;
     bool _staticDirty = true;
     std::vector<std::int32_t> _cursor;
     std::vector<PairRec> _previous, _current, _sortScratch;
     std::vector<std::uint32_t> _sortBuckets;
+    // Where each pairing pass's output ends in _current, for SortPairs.
+    static constexpr size_t kMaxSegments = 8;
+    size_t _segmentEnds[kMaxSegments];
+    size_t _segmentCount = 0;
     struct Candidate {
         std::uint32_t probe, item;
     };
@@ -234,6 +251,7 @@ private:
     std::vector<QueryHit> _queryHits;
 
     bool _stepping = false;
+    std::uint32_t _changes = 0;  // bumped whenever a collider joins, leaves or goes live or idle
     Stats _stats;
 };
 

@@ -77,6 +77,7 @@ public:
 
     Lines log;
     Scene scene;
+    std::uint64_t bystander = 0;
 };
 
 void Move(GameObject* go, Vec2 at) { go->transform().SetLocalPosition({at.x, at.y, 0}); }
@@ -482,6 +483,156 @@ TEST_F(PhysicsTest, GridMatchesAllPairsOnRandomScenes) {
             }
         }
         EXPECT_EQ(Physics2D::world().stats().pairs, expected);
+    }
+}
+
+// Every overlapping pair of the objects by the exact tests, the way the pass should see it.
+int AllPairsCount(const std::vector<GameObject*>& objects) {
+    int count = 0;
+    const Aabb grid{Physics2D::world().settings().gridMin, Physics2D::world().settings().gridMax};
+    for (size_t i = 0; i < objects.size(); ++i) {
+        for (size_t j = i + 1; j < objects.size(); ++j) {
+            auto* ci = objects[i]->GetComponent<Collider2D>();
+            auto* cj = objects[j]->GetComponent<Collider2D>();
+            if (!ci->isActiveAndEnabled() || !cj->isActiveAndEnabled()) continue;
+            if (!ci->bounds().Overlaps(grid) || !cj->bounds().Overlaps(grid)) continue;
+            if ((ci->isStatic() && cj->isStatic()) || Physics2D::GetIgnoreLayerCollision(ci->layer(), cj->layer())) continue;
+            CircleShape c1, c2;
+            PolygonShape p1, p2;
+            if (!ci->GetWorldShape(c1, p1) || !cj->GetWorldShape(c2, p2)) continue;
+            const bool bi = ci->type() != Collider2D::Type::Circle, bj = cj->type() != Collider2D::Type::Circle;
+            count += bi && bj ? Overlaps(p1, p2) : bi ? Overlaps(p1, c2) : bj ? Overlaps(p2, c1) : Overlaps(c1, c2);
+        }
+    }
+    return count;
+}
+
+TEST_F(PhysicsTest, ProbesFollowWallsThatMoveResizeOrGoAndProbesThatGrow) {
+    // Small triggers that ignore each other meet only a static wall, so their lookup grid holds walls
+    // alone and is kept between passes: every change to the wall or the probes' size must still show.
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& wall, GameObject& far)> change;
+        int pairsAfter;
+    };
+    const Case cases[] = {
+        {"move the wall away", [](GameObject& wall, GameObject&) { Move(&wall, {0, 4}); }, 0},
+        {"widen the wall", [](GameObject& wall, GameObject&) { wall.GetComponent<BoxCollider2D>()->SetSize({5, 0.5f}); }, 8},
+        {"disable the wall", [](GameObject& wall, GameObject&) { wall.GetComponent<Collider2D>()->SetEnabled(false); }, 0},
+        {"move the wall onto the far probe", [](GameObject& wall, GameObject&) { Move(&wall, {0, 1.5f}); }, 1},
+        {"grow the far probe", [](GameObject&, GameObject& far) { far.GetComponent<CircleCollider2D>()->SetRadius(1.4f); }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Physics2D::Reset();
+        Physics2D::IgnoreLayerCollision(1, 1);
+        std::vector<GameObject*> objects;
+        for (int i = 0; i < 8; ++i) objects.push_back(Circle("p", {-2 + 0.5f * static_cast<float>(i), 0}, 0.1f, true, 1));
+        GameObject* far = Circle("far", {0, 1.5f}, 0.1f, true, 1);
+        objects.push_back(far);
+        GameObject* wall = Box("wall", {0, 0}, {1, 0.5f}, false, 2);
+        wall->GetComponent<Collider2D>()->SetStatic(true);
+        objects.push_back(wall);
+        for (int pass = 0; pass < 3; ++pass) Pass();
+        EXPECT_EQ(Physics2D::world().stats().pairs, 3);  // the probes at -0.5, 0 and 0.5
+        c.change(*wall, *far);
+        Pass();
+        EXPECT_EQ(Physics2D::world().stats().pairs, c.pairsAfter);
+        EXPECT_EQ(Physics2D::world().stats().pairs, AllPairsCount(objects));
+        for (GameObject* go : objects) GameObject::Destroy(go);
+        scene.FlushDestroys();
+    }
+}
+
+TEST_F(PhysicsTest, PairsOfSeveralLayersDispatchInPairOrder) {
+    // Pairs come from several passes (a layer meeting itself, probe layers looking into the others'
+    // grids, static walls); the events still go by (lower id, higher id) and match the exact tests.
+    // Creation order decides how far each pass's output is from that order: mixed across layers, with
+    // the probes first (each pass already in order), or with a crowd whose own pass yields hundreds.
+    struct Case {
+        const char* name;
+        bool crowd, probesFirst;
+    };
+    const Case cases[] = {{"mixed", false, false}, {"probes first", false, true}, {"crowded self layer", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Physics2D::Reset();
+        Physics2D::IgnoreLayerCollision(1, 1);
+        Physics2D::IgnoreLayerCollision(2, 2);
+        std::mt19937 rng(c.crowd ? 5 : 3);
+        std::uniform_real_distribution<float> pos(-4, 4), spot(-1, 1);
+        std::uniform_int_distribution<int> pick(0, 9);
+        enum Kind { kSolid, kBig, kWall, kProbe };
+        std::vector<Kind> kinds;
+        for (int i = 0; i < 360; ++i) {
+            const int roll = pick(rng);
+            kinds.push_back(roll == 0 ? kSolid : roll == 1 ? kBig : i % 90 == 7 ? kWall : kProbe);
+        }
+        if (c.probesFirst) std::stable_partition(kinds.begin(), kinds.end(), [](Kind k) { return k == kProbe; });
+        std::vector<GameObject*> objects;
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            const std::string name = std::to_string(i);
+            GameObject* go;
+            switch (kinds[i]) {
+                case kSolid:
+                    go = c.crowd ? Circle(name, {spot(rng), spot(rng)}, 0.5f) : Circle(name, {pos(rng), pos(rng)}, 0.4f);
+                    break;
+                case kBig:
+                    go = Circle(name, {pos(rng), pos(rng)}, 0.6f, true, 2);
+                    break;
+                case kWall:
+                    go = Box(name, {pos(rng), pos(rng)}, {3, 0.4f}, false, 3);
+                    go->GetComponent<Collider2D>()->SetStatic(true);
+                    break;
+                default:
+                    go = Circle(name, {pos(rng), pos(rng)}, 0.12f, true, 1);
+                    break;
+            }
+            objects.push_back(go);
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            const Lines lines = Pass();
+            ASSERT_GT(lines.size(), 128u) << frame;
+            ASSERT_EQ(lines.size() % 2, 0u);
+            std::pair<int, int> last{-1, -1};
+            for (size_t i = 0; i < lines.size(); i += 2) {
+                const std::string& l = lines[i];
+                const int self = std::stoi(l.substr(0, l.find('<')));
+                const int other = std::stoi(l.substr(l.find('<') + 1));
+                ASSERT_LT(self, other) << l;
+                ASSERT_LT(last, std::make_pair(self, other)) << frame << ": " << l;
+                last = {self, other};
+            }
+            EXPECT_EQ(Physics2D::world().stats().pairs, AllPairsCount(objects)) << frame;
+            for (GameObject* go : objects) {
+                if (!go->GetComponent<Collider2D>()->isStatic()) Move(go, {pos(rng), pos(rng)});
+            }
+        }
+        for (GameObject* go : objects) GameObject::Destroy(go);
+        scene.FlushDestroys();
+    }
+}
+
+TEST_F(PhysicsTest, ACallbackThatCreatesOrParksOthersKeepsItsOwnEventGoing) {
+    // Creating or parking other colliders changes the world mid-event; the event itself stays valid, so
+    // the other side still hears of it.
+    const std::function<void(PhysicsTest&)> acts[] = {
+        [](PhysicsTest& t) { t.Circle("spawned", {3, 3}, 0.2f, true); },
+        [](PhysicsTest& t) { t.scene.FindById(t.bystander)->GetComponent<Collider2D>()->SetEnabled(false); },
+    };
+    for (const auto& act : acts) {
+        GameObject* virus = Circle("virus", {0, 0}, 0.5f);
+        GameObject* bullet = Circle("bullet", {0, 0}, 0.1f, true);
+        bystander = Circle("bystander", {-3, -3}, 0.2f)->GetInstanceID();
+        virus->GetComponent<Recorder>()->onEnter = [&](Collider2D&) { act(*this); };
+        const Lines lines = Pass();
+        EXPECT_EQ(Count(lines, "virus<bullet:enter"), 1);
+        EXPECT_EQ(Count(lines, "bullet<virus:enter"), 1);
+        EXPECT_EQ(Pass(), (Lines{"virus<bullet:stay", "bullet<virus:stay"}));
+        virus->GetComponent<Recorder>()->onEnter = nullptr;
+        (void)bullet;
+        for (GameObject* go : scene.roots()) GameObject::Destroy(go);
+        scene.FlushDestroys();
     }
 }
 
