@@ -629,6 +629,10 @@ void PhysicsWorld::Merge() {
             _events.push_back(ev);
         }
     }
+    // The pair lists trade places every pass; kept at one capacity, none of them grows on a later pass
+    // unless the pair count itself reaches a new high.
+    const size_t capacity = std::max({_previous.capacity(), _current.capacity(), _sortScratch.capacity()});
+    for (std::vector<PairRec>* list : {&_previous, &_current, &_sortScratch}) list->reserve(capacity);
     std::swap(_previous, _current);
     _current.clear();
 }
@@ -642,6 +646,7 @@ inline bool PhysicsWorld::EventValid(const PairRec& pair) const {
 }
 
 void PhysicsWorld::Dispatch() {
+    const std::uint32_t found = _changes;
     for (size_t e = 0; e < _events.size(); ++e) {
         // The colliders and objects of the coming events lie all over the heap; ask for them early.
         // Only addresses are formed here, nothing is read through them.
@@ -655,13 +660,14 @@ void PhysicsWorld::Dispatch() {
             }
         }
         const PendingEvent ev = _events[e];  // a callback may reset the world
-        if (!EventValid(ev.pair)) continue;
+        // Every pair was valid when found; until a collider joins, leaves or changes state, only the two
+        // colliders' destroy flags can have moved. So it is checked here and after every callback.
+        if (_changes != found && !EventValid(ev.pair)) continue;
         const Proxy& pa = _proxies[static_cast<size_t>(ev.pair.proxyA)];
         const Proxy& pb = _proxies[static_cast<size_t>(ev.pair.proxyB)];
         Collider2D* const colliders[2] = {pa.collider, pb.collider};
         GameObject* const objects[2] = {pa.object, pb.object};
-        // Re-checked after every callback; while no collider joined, left or changed state, only the
-        // two colliders' destroy flags can have moved.
+        if (colliders[0]->IsDestroyed() || colliders[1]->IsDestroyed()) continue;
         std::uint32_t seen = _changes;
         auto stillValid = [&] {
             if (_changes == seen) return !colliders[0]->IsDestroyed() && !colliders[1]->IsDestroyed();
