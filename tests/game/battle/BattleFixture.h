@@ -1,7 +1,6 @@
 #pragma once
-// Shared set-up of the battle tests: a scene stepped through the engine's frame phases in the main
-// loop's order, a fixed seed, an in-memory preference store, the committed balance tables, the four
-// walls, a sprite layer for the viruses and recording battle hooks.
+// Set-up of the virus, level and coin tests: the engine scene of EngineSceneTest plus the four walls, a
+// sprite layer for the viruses and recording battle hooks.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,26 +8,18 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
-#include "engine/io/Dispatcher.h"
-#include "engine/io/Prefs.h"
-#include "engine/mvc/Facade.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/time/Random.h"
-#include "engine/time/Time.h"
 #include "engine/time/Timer.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/EventSystem.h"
 #include "game/battle/BallManager.h"
 #include "game/battle/BattleHooks.h"
 #include "game/battle/bullets/Bullet.h"
 #include "game/battle/levels/BattleWalls.h"
 #include "game/battle/levels/LevelCommon.h"
 #include "game/battle/viruses/VenomCommon.h"
-#include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
+#include "tests/game/battle/EngineSceneTest.h"
 
 namespace battletest {
 
@@ -50,30 +41,12 @@ struct RecordingHooks : BattleHooks {
     void SpawnItem(engine::Vec3, int kind, engine::Vec2, bool) override { itemsSpawned.push_back(kind); }
 };
 
-class BattleTest : public ::testing::Test {
+class BattleTest : public EngineSceneTest {
 protected:
-    static constexpr float kStep = 1.0f / 60.0f;
-
     void SetUp() override {
-        engine::Prefs::Install(engine::MakeMemoryPrefStore());
-        engine::Time::Reset();
-        engine::Timers::Clear();
-        engine::Tweens::KillAll();
-        engine::Physics2D::Reset();
-        engine::Random::Seed(20261230);
-        GameData::ResetToDefaults();
-        GameData::GameState = GameStateType::Gaming;
-        engine::Facade::ResetInstance();
-        engine::Facade::Instance().SetTraceHook([this](const engine::Notification& n) {
-            sent.push_back(n.Name());
-            if (const bool* b = n.BodyAs<bool>()) tipBodies.push_back(*b);
-        });
-        ASSERT_TRUE(ConfigManager::Instance().Init());
-        engine::RegisterPhysicsComponents();
-        engine::RegisterRenderComponents();
+        EngineSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         BallManager::ResetInstance();
-
-        scene = std::make_unique<engine::Scene>();
         engine::GameObject* layer = engine::GameObject::Create("Layer40");
         layer->transform().SetLocalPosition({0, 0, 40});
         engine::GameObject* walls = engine::GameObject::Create("TranWall");
@@ -90,33 +63,7 @@ protected:
         BallManager::ResetInstance();
         scene.reset();
         BattleHooks::Install(nullptr);
-        engine::Facade::ResetInstance();
-        ConfigManager::Instance().Clear();
-        GameData::ResetToDefaults();
-        engine::Physics2D::Reset();
-    }
-
-    /// One frame of the main loop (input aside), `dt` real seconds.
-    void Frame(float dt = kStep) {
-        engine::Time::BeginFrame(dt);
-        engine::Dispatcher::Main().Drain();
-        engine::EventSystem::Dispatch();
-        engine::Physics2D::Step();
-        engine::Timers::Update(engine::Time::deltaTime, engine::Time::unscaledDeltaTime);
-        scene->RunUpdates();
-        scene->RunRoutines(engine::Time::deltaTime, engine::Time::unscaledDeltaTime);
-        engine::Tweens::Update(engine::Time::deltaTime, engine::Time::unscaledDeltaTime);
-        scene->RunLateUpdates();
-        scene->FlushDestroys();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-
-    int Count(const std::string& name) const {
-        int n = 0;
-        for (const auto& s : sent) n += s == name;
-        return n;
+        EngineSceneTest::TearDown();
     }
 
     LevelCommon& Level() { return BallManager::Instance().GetLevelCommon(); }
@@ -149,10 +96,7 @@ protected:
         return b;
     }
 
-    std::unique_ptr<engine::Scene> scene;
     RecordingHooks* hooks = nullptr;
-    std::vector<std::string> sent;
-    std::vector<bool> tipBodies;
 };
 
 /// Degrees from straight up to the velocity, counter-clockwise positive.

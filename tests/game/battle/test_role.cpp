@@ -279,7 +279,7 @@ TEST_F(FingerTest, LiftingSlowsTimeAndStopsTheGunPressingRestores) {
     EXPECT_EQ(p->shootingRoutines(), 1);
     // "BATTLE_MARK": false on a press, true on a release.
     EXPECT_EQ(Count("BATTLE_MARK"), 3);
-    EXPECT_EQ(marks, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(boolBodies, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(FingerTest, ReleaseAfterABattleItemTapNeitherSlowsNorStops) {
@@ -287,7 +287,7 @@ TEST_F(FingerTest, ReleaseAfterABattleItemTapNeitherSlowsNorStops) {
     Press({0, -2.5f});
     Move({0, -2.5f});
     // The battle-item button's handler runs in the UI phase of the release frame, before the ship.
-    Frame([] {
+    FrameWith(kStep, [] {
         engine::Input::PointerUp(ToScreen({0, -2.5f}));
         GameData::IsGameAuto = true;
     });

@@ -149,15 +149,15 @@ TEST_F(WavesTest, FinalWaveAndBossTips) {
         BallManager::Instance().Clean();
         GameData::ShowValue = 0;
         sent.clear();
-        tipBodies.clear();
+        boolBodies.clear();
         Load(c.rounds, c.type);
         Frame();
         StartClock();
         Run(400);
         EXPECT_EQ(Count("BATTLE_BOSSTIPS"), c.tips) << "type " << c.type;
         if (c.tips) {
-            ASSERT_EQ(tipBodies.size(), 1u);
-            EXPECT_EQ(tipBodies[0], c.body);
+            ASSERT_EQ(boolBodies.size(), 1u);
+            EXPECT_EQ(boolBodies[0], c.body);
             EXPECT_TRUE(Level().showTips);
             BallManager::Instance().Invading();
             EXPECT_FALSE(Level().showTips);
