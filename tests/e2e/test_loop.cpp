@@ -173,6 +173,27 @@ protected:
         LiftFinger();
     }
 
+    /// After a death: revives by video and dies again, at most four times, until the offer `last` comes
+    /// in place of "CONTINUE_INIT"; the passes stay at `passes` meanwhile.
+    void ReviveByVideoUntil(const char* last, int passes) {
+        for (int revives = 0; revives < 4; ++revives) {
+            const int fail = game->IndexOf("GAME_FAIL", lastFail);
+            ASSERT_GE(fail, 0);
+            ASSERT_TRUE(StepUntil([&] { return game->IndexOf("CONTINUE_INIT", fail) >= 0 ||
+                                               game->IndexOf(last, fail) >= 0; }, kFps + 10));
+            if (game->IndexOf(last, fail) >= 0) return;
+            lastFail = fail + 1;
+            game->Step(1);
+            const int continues = game->Count("GAME_CONTINUE");
+            Press(Result()->btnContinue);
+            ASSERT_TRUE(WaitFor("GAME_CONTINUE", continues + 1, 10));
+            PutFingerDown({540, 700});
+            for (int f = 0; f < 3 * kFps && game->Count("GAME_PASS") == passes; ++f) FollowStep();
+            ASSERT_EQ(game->Count("GAME_PASS"), passes);
+            Die();
+        }
+    }
+
     /// Plays the started level out to its pass and waits for the result screen.
     void PlayToPassResult() {
         PlayOut();
@@ -1059,22 +1080,7 @@ TEST_F(LoopIPhone, APassedLevelAndAFailWithoutRevivesBothGetBackToTheMainScreen)
     // With the revives used up an iPhone gives up at once.
     CloseLevelMapAndStart();
     Die();
-    for (int revives = 0; revives < 4; ++revives) {
-        const int fail = game->IndexOf("GAME_FAIL", lastFail);
-        ASSERT_GE(fail, 0);
-        ASSERT_TRUE(StepUntil([&] { return game->IndexOf("CONTINUE_INIT", fail) >= 0 ||
-                                           game->IndexOf("DIE_INIT", fail) >= 0; }, kFps + 10));
-        if (game->IndexOf("DIE_INIT", fail) >= 0) break;
-        lastFail = fail + 1;
-        game->Step(1);
-        const int continues = game->Count("GAME_CONTINUE");
-        Press(Result()->btnContinue);
-        ASSERT_TRUE(WaitFor("GAME_CONTINUE", continues + 1, 10));
-        PutFingerDown({540, 700});
-        for (int f = 0; f < 3 * kFps && game->Count("GAME_PASS") == 1; ++f) FollowStep();
-        ASSERT_EQ(game->Count("GAME_PASS"), 1);
-        Die();
-    }
+    ASSERT_NO_FATAL_FAILURE(ReviveByVideoUntil("DIE_INIT", 1));
     EXPECT_EQ(game->Count("CONTINUE_INIT_NOAD"), 0);
     ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 2 * kFps));
     CollectAndReturn("RESULT_INIT");
@@ -1107,21 +1113,7 @@ TEST_F(Loop, TheShopOpenedByAShortDiamondReviveLetsThePlayerGiveUp) {
     // With the revives used up the offer keeps the diamond revive even without diamonds.
     StartLevel();
     Die();
-    for (int revives = 0; revives < 4; ++revives) {
-        const int fail = game->IndexOf("GAME_FAIL", lastFail);
-        ASSERT_TRUE(StepUntil([&] { return game->IndexOf("CONTINUE_INIT", fail) >= 0 ||
-                                           game->IndexOf("CONTINUE_INIT_NOAD", fail) >= 0; }, kFps + 10));
-        if (game->IndexOf("CONTINUE_INIT_NOAD", fail) >= 0) break;
-        lastFail = fail + 1;
-        game->Step(1);
-        const int continues = game->Count("GAME_CONTINUE");
-        Press(Result()->btnContinue);
-        ASSERT_TRUE(WaitFor("GAME_CONTINUE", continues + 1, 10));
-        PutFingerDown({540, 700});
-        for (int f = 0; f < 3 * kFps && game->Count("GAME_PASS") == 0; ++f) FollowStep();
-        ASSERT_EQ(game->Count("GAME_PASS"), 0);
-        Die();
-    }
+    ASSERT_NO_FATAL_FAILURE(ReviveByVideoUntil("CONTINUE_INIT_NOAD", 0));
     game->Step(2);
     ResultView* v = Result();
     ASSERT_EQ(GameData::CurDiamond, 0.0f);
