@@ -4,9 +4,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/io/Log.h"
-#include "engine/tween/TransformTweens.h"
 #include "game/core/UINotifications.h"
-#include "game/data/GameData.h"
 #include "game/data/ResPath.h"
 #include "game/screens/background/BackgroundLevel.h"
 #include "game/screens/background/BackgroundView.h"
@@ -28,23 +26,11 @@ engine::Color BackgroundMediator::BgColor(int id) {
     }
 }
 
-BackgroundMediator::BackgroundMediator(BackgroundView* view) : engine::Mediator(UN::BACKGROUND, view) {
+BackgroundMediator::BackgroundMediator(BackgroundView* view) : ZoomingBackgroundMediator(UN::BACKGROUND, view) {
     for (int id = 1; id <= BG_COUNT; ++id) _bgColors[static_cast<size_t>(id - 1)] = BgColor(id);
 }
 
 BackgroundView* BackgroundMediator::view() const { return View<BackgroundView>(); }
-
-std::vector<std::string> BackgroundMediator::ListNotificationInterests() const {
-    return {UN::BG_INIT, UN::BG_ZOOM, UN::BG_MOVE, UN::BG_CHANGE, UN::BG_CHANGE_TEST};
-}
-
-void BackgroundMediator::OnRegister() { engine::Mediator::OnRegister(); }
-
-void BackgroundMediator::OnRemove() {
-    _timer.Cancel();
-    _zoomTween.Kill();
-    engine::Mediator::OnRemove();
-}
 
 void BackgroundMediator::HandleNotification(const engine::Notification& n) {
     const std::string& name = n.Name();
@@ -73,9 +59,7 @@ void BackgroundMediator::ChangeBg() {
     if (!v || !v->rootItem) return;
     int id = std::clamp(LevelBgID(), 1, BG_COUNT);
     if (id != _curID) SetItem(id);
-    // A zoom still running would overwrite the reset.
-    _zoomTween.Kill();
-    v->rootItem->transform().SetLocalScale({ZOOM_0, ZOOM_0, ZOOM_0});
+    ResetZoom(v->rootItem->transform());
 }
 
 void BackgroundMediator::SetItem(int id) {
@@ -100,15 +84,7 @@ void BackgroundMediator::SetItem(int id) {
 void BackgroundMediator::Zoom(bool zoomIn) {
     BackgroundView* v = view();
     if (!v || !v->rootItem) return;
-    engine::Transform& t = v->rootItem->transform();
-    _zoomTween.Kill();
-    _zoomTween = engine::DOScale(t, zoomIn ? ZOOM_0 : ZOOM_1, ZOOM_DURATION);
-    if (!_timer) {
-        _timer = engine::Timer::Register({.duration = 0.1f,
-                                          .onUpdate = [this](float) { Move(); },
-                                          .isLooped = true,
-                                          .owner = &t.gameObject()});
-    }
+    ZoomAndDrift(v->rootItem->transform(), zoomIn);
     if (v->item) v->item->Play();
 }
 
@@ -116,8 +92,5 @@ void BackgroundMediator::Move() {
     BackgroundView* v = view();
     if (!v || !v->rootItem) return;
     engine::RectTransform* rt = v->rootItem;
-    engine::Vec2 dir = GameData::TouchPos.Normalized();
-    engine::Vec2 cur = rt->anchoredPosition();
-    engine::Vec2 target{std::clamp(cur.x - dir.x, -MOVE_LIMIT, MOVE_LIMIT), cur.y};
-    rt->SetAnchoredPosition(engine::Vec2::Lerp(cur, target, MOVE_LERP));
+    rt->SetAnchoredPosition(DriftStep(rt->anchoredPosition(), false));
 }

@@ -5,31 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/time/Timer.h"
-#include "engine/tween/Tween.h"
+#include "game/screens/background/ZoomingBackgroundMediator.h"
 
 class BackgroundView;
 
-class BackgroundMediator : public engine::Mediator {
+class BackgroundMediator : public ZoomingBackgroundMediator {
 public:
-    static constexpr float ZOOM_0 = 1.5f;         // on the main screen
-    static constexpr float ZOOM_1 = 1.1f;         // in battle
-    static constexpr float ZOOM_DURATION = 0.5f;  // seconds
-    static constexpr float MOVE_LIMIT = 30.0f;    // UI units from the centre
-    static constexpr float MOVE_LERP = 0.7f;
     static constexpr int BG_COUNT = 6;
 
     explicit BackgroundMediator(BackgroundView* view);
 
-    std::vector<std::string> ListNotificationInterests() const override;
     void HandleNotification(const engine::Notification& n) override;
-    void OnRegister() override;
-    void OnRemove() override;
 
-    int CurID() const { return _curID; }
-    bool IsDrifting() const { return _timer.IsRunning(); }
     static engine::Color BgColor(int id);
 
 private:
@@ -37,10 +25,7 @@ private:
     void ChangeBg();
     void SetItem(int id);
     void Zoom(bool zoomIn);
-    void Move();
+    void Move() override;
 
-    int _curID = 0;
-    engine::Timer _timer;
-    engine::Tween _zoomTween;
     std::array<engine::Color, BG_COUNT> _bgColors;
 };

@@ -4,30 +4,16 @@
 
 #include "engine/io/Log.h"
 #include "engine/render/Texture.h"
-#include "engine/tween/TransformTweens.h"
 #include "game/core/UINotifications.h"
-#include "game/data/GameData.h"
 #include "game/data/ResPath.h"
 #include "game/screens/background/BackgroundLevel.h"
 #include "game/screens/background/OldBackgroundView.h"
 
 using UN = UINotifications;
 
-OldBackgroundMediator::OldBackgroundMediator(OldBackgroundView* view) : engine::Mediator(UN::BACKGROUND, view) {}
+OldBackgroundMediator::OldBackgroundMediator(OldBackgroundView* view) : ZoomingBackgroundMediator(UN::BACKGROUND, view) {}
 
 OldBackgroundView* OldBackgroundMediator::view() const { return View<OldBackgroundView>(); }
-
-std::vector<std::string> OldBackgroundMediator::ListNotificationInterests() const {
-    return {UN::BG_INIT, UN::BG_ZOOM, UN::BG_MOVE, UN::BG_CHANGE, UN::BG_CHANGE_TEST};
-}
-
-void OldBackgroundMediator::OnRegister() { engine::Mediator::OnRegister(); }
-
-void OldBackgroundMediator::OnRemove() {
-    _timer.Cancel();
-    _zoomTween.Kill();
-    engine::Mediator::OnRemove();
-}
 
 void OldBackgroundMediator::HandleNotification(const engine::Notification& n) {
     const std::string& name = n.Name();
@@ -53,9 +39,7 @@ void OldBackgroundMediator::ChangeBg() {
     OldBackgroundView* v = view();
     if (!v || v->TranBgs.empty()) return;
     SetTexture(std::clamp(LevelBgID(), 1, static_cast<int>(ResPath::BACKGROUNDS.size())) - 1);
-    // A zoom still running would overwrite the reset.
-    _zoomTween.Kill();
-    v->TranBgs[static_cast<size_t>(_curID)]->transform().SetLocalScale({ZOOM_0, ZOOM_0, ZOOM_0});
+    ResetZoom(v->TranBgs[static_cast<size_t>(_curID)]->transform());
 }
 
 void OldBackgroundMediator::SetTexture(int index) {
@@ -72,24 +56,12 @@ void OldBackgroundMediator::SetTexture(int index) {
 void OldBackgroundMediator::Zoom(bool zoomIn) {
     OldBackgroundView* v = view();
     if (!v || v->TranBgs.empty()) return;
-    engine::Transform& t = v->TranBgs[static_cast<size_t>(_curID)]->transform();
-    _zoomTween.Kill();
-    _zoomTween = engine::DOScale(t, zoomIn ? ZOOM_0 : ZOOM_1, ZOOM_DURATION);
-    if (!_timer) {
-        _timer = engine::Timer::Register({.duration = 0.1f,
-                                          .onUpdate = [this](float) { Move(); },
-                                          .isLooped = true,
-                                          .owner = &t.gameObject()});
-    }
+    ZoomAndDrift(v->TranBgs[static_cast<size_t>(_curID)]->transform(), zoomIn);
 }
 
 void OldBackgroundMediator::Move() {
     OldBackgroundView* v = view();
     if (!v || v->TranBgs.empty()) return;
     engine::RectTransform* rt = v->TranBgs[static_cast<size_t>(_curID)];
-    engine::Vec2 dir = GameData::TouchPos.Normalized();
-    engine::Vec2 cur = rt->anchoredPosition();
-    engine::Vec2 target{std::clamp(cur.x - dir.x, -MOVE_LIMIT, MOVE_LIMIT),
-                        std::clamp(cur.y - dir.y, -MOVE_LIMIT, MOVE_LIMIT)};
-    rt->SetAnchoredPosition(engine::Vec2::Lerp(cur, target, MOVE_LERP));
+    rt->SetAnchoredPosition(DriftStep(rt->anchoredPosition(), true));
 }

@@ -4,39 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/mvc/Mediator.h"
-#include "engine/time/Timer.h"
-#include "engine/tween/Tween.h"
+#include "game/screens/background/ZoomingBackgroundMediator.h"
 
 class OldBackgroundView;
 
-class OldBackgroundMediator : public engine::Mediator {
+class OldBackgroundMediator : public ZoomingBackgroundMediator {
 public:
-    static constexpr float ZOOM_0 = 1.5f;         // on the main screen
-    static constexpr float ZOOM_1 = 1.1f;         // in battle
-    static constexpr float ZOOM_DURATION = 0.5f;  // seconds
-    static constexpr float MOVE_LIMIT = 30.0f;    // UI units from the centre
-    static constexpr float MOVE_LERP = 0.7f;
-
     explicit OldBackgroundMediator(OldBackgroundView* view);
 
-    std::vector<std::string> ListNotificationInterests() const override;
     void HandleNotification(const engine::Notification& n) override;
-    void OnRegister() override;
-    void OnRemove() override;
 
     void SetBg() { _curID = 0; }
-    int CurID() const { return _curID; }
-    bool IsDrifting() const { return _timer.IsRunning(); }
 
 private:
     OldBackgroundView* view() const;
     void ChangeBg();
     void SetTexture(int index);
     void Zoom(bool zoomIn);
-    void Move();
-
-    int _curID = 0;
-    engine::Timer _timer;
-    engine::Tween _zoomTween;
+    void Move() override;
 };
