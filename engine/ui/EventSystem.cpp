@@ -66,10 +66,21 @@ struct Raycaster {
     }
 
     void Run() {
-        if (!Scene::HasCurrent()) return;
+        if (!Scene::HasCurrent() || Canvas::All().empty()) return;
+        // Only graphics under a canvas take hits, so roots without an enabled canvas below them (the
+        // battle's thousands of bullets) are not walked at all.
+        static std::vector<const GameObject*> canvasRoots;
+        canvasRoots.clear();
+        for (Canvas* canvas : Canvas::All()) {
+            const Transform* t = &canvas->transform();
+            while (t->parent()) t = t->parent();
+            canvasRoots.push_back(&t->gameObject());
+        }
         // Hit tests change nothing, so the root list can be walked in place (no allocation per frame).
         const auto& roots = Scene::Current().roots();
-        for (size_t i = 0; i < roots.size(); ++i) Visit(*roots[i], HitState{});
+        for (size_t i = 0; i < roots.size(); ++i)
+            if (std::find(canvasRoots.begin(), canvasRoots.end(), roots[i]) != canvasRoots.end())
+                Visit(*roots[i], HitState{});
     }
 };
 

@@ -208,3 +208,19 @@ TEST_F(UiTest, ColourTintFollowsTheButtonState) {
     EXPECT_EQ(img->tint(), b->colors.disabledColor);
     EXPECT_EQ(img->color(), Color::White());  // the game's own colour is left alone
 }
+
+// Hit tests walk only the roots that hold a canvas; a canvas placed under a plain object, or enabled
+// later, still takes hits, and graphics outside any canvas never do.
+TEST_F(UiTest, ACanvasUnderAPlainRootTakesHitsAndLooseGraphicsNever) {
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* canvas = GameObject::Create("Nested", &holder->transform());
+    canvas->AddComponent<Canvas>()->SetSortingOrder(5);
+    Image* inside = MakeImage(canvas, "Inside");
+    GameObject* loose = GameObject::Create("Loose");
+    MakeImage(loose, "Outside");
+    EXPECT_EQ(EventSystem::Raycast(At({0, 0})).gameObject, &inside->gameObject());
+    canvas->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_FALSE(EventSystem::Raycast(At({0, 0})).isValid());
+    canvas->GetComponent<Canvas>()->SetEnabled(true);
+    EXPECT_EQ(EventSystem::Raycast(At({0, 0})).gameObject, &inside->gameObject());
+}
