@@ -10,6 +10,10 @@ namespace engine {
 void Transform::MarkDirty() {
     _dirty = true;
     ++_version;
+    MarkChildrenDirty();
+}
+
+void Transform::MarkChildrenDirty() {
     for (Transform* c : _children) c->MarkDirty();
 }
 
@@ -29,11 +33,6 @@ void Transform::UpdateWorld() const {
         _worldScale = _localScale;
     }
     _dirty = false;
-}
-
-void Transform::SetLocalPosition(const Vec3& p) {
-    _localPosition = p;
-    MarkDirty();
 }
 
 void Transform::SetLocalRotation(float degrees) {

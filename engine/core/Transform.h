@@ -20,7 +20,20 @@ public:
 
     // Local space.
     const Vec3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vec3& p);
+    void SetLocalPosition(const Vec3& p) {
+        _localPosition = p;
+        // Inline: thousands of objects move every frame. A clean root's matrix changes only in its
+        // translation, which is the position itself, so it stays clean with the same bits.
+        if (!_parent && !_dirty) {
+            _world.tx = p.x;
+            _world.ty = p.y;
+            _worldZ = p.z;
+            ++_version;
+            if (!_children.empty()) MarkChildrenDirty();
+            return;
+        }
+        MarkDirty();
+    }
     float localRotation() const { return _localRotation; }  // degrees about z, counter-clockwise
     void SetLocalRotation(float degrees);
     const Vec3& localScale() const { return _localScale; }
@@ -71,6 +84,7 @@ private:
     friend class GameObject;
     friend class Scene;
     void MarkDirty();
+    void MarkChildrenDirty();
     void UpdateWorld() const;
     void DetachFromParent();
 

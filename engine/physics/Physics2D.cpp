@@ -16,6 +16,7 @@ enum : std::uint8_t { kCollision = 0, kTrigger = 1 };
 enum : std::uint8_t { kTriggerEnter = 0, kTriggerStay = 1, kCollisionEnter = 2 };
 
 constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kSyncAhead = 6;
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
@@ -226,7 +227,17 @@ void PhysicsWorld::Sync() {
     bool staticDirty = false;
     const Aabb grid = _gridBounds;
     Proxy* const proxies = _proxies.data();
-    for (const std::int32_t slot : _live) {
+    const std::int32_t* const live = _live.data();
+    const size_t liveCount = _live.size();
+    for (size_t li = 0; li < liveCount; ++li) {
+        const std::int32_t slot = live[li];
+        // The transforms lie all over the heap: ask for the coming ones early (addresses only).
+        if (li + kSyncAhead < liveCount) {
+            const char* t = reinterpret_cast<const char*>(proxies[static_cast<size_t>(live[li + kSyncAhead])].transform);
+            __builtin_prefetch(t - 64);
+            __builtin_prefetch(t);
+            __builtin_prefetch(t + 64);
+        }
         Proxy& p = proxies[static_cast<size_t>(slot)];
         // Worked on in locals: the proxy's flag stores would otherwise force its shape to be re-read.
         CircleShape circle;
@@ -650,6 +661,12 @@ void PhysicsWorld::Dispatch() {
     for (size_t e = 0; e < _events.size(); ++e) {
         // The colliders and objects of the coming events lie all over the heap; ask for them early.
         // Only addresses are formed here, nothing is read through them.
+        // Two stages: the proxies themselves first, so the second stage finds them in cache.
+        if (e + 2 * kPrefetchAhead < _events.size()) {
+            const PairRec& far = _events[e + 2 * kPrefetchAhead].pair;
+            __builtin_prefetch(&_proxies[static_cast<size_t>(far.proxyA)]);
+            __builtin_prefetch(&_proxies[static_cast<size_t>(far.proxyB)]);
+        }
         if (e + kPrefetchAhead < _events.size()) {
             const PairRec& ahead = _events[e + kPrefetchAhead].pair;
             for (const std::int32_t slot : {ahead.proxyA, ahead.proxyB}) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,46 @@ TEST_F(SceneTest, WorldTransformFollowsParent) {
     EXPECT_NEAR(child->transform().position().y, 4, 1e-5);
     EXPECT_NEAR(child->transform().localScale().x, 2, 1e-5);
     EXPECT_EQ(scene.roots().size(), 2u);
+}
+
+// Moving a root whose matrix is already worked out takes a short path; it must give the same bits, bump
+// the version and leave the children to follow, as a full recompute would.
+TEST_F(SceneTest, MovingACleanRootMatchesAFullRecompute) {
+    struct Pose {
+        Vec3 position;
+        float rotation;
+        Vec3 scale;
+    };
+    const Pose poses[] = {{{0.1f, -7.3f, 2}, 0, {1, 1, 1}},
+                          {{3.7f, 1.1f, -0.5f}, 33.3f, {2, -0.5f, 1}},
+                          {{-1e-7f, 1e7f, 0}, -0.0f, {-1, 3, 1}}};
+    for (const Pose& pose : poses) {
+        GameObject* moved = GameObject::Create("moved");
+        GameObject* child = GameObject::Create("child", &moved->transform());
+        Transform& t = moved->transform();
+        t.SetLocalRotation(pose.rotation);
+        t.SetLocalScale(pose.scale);
+        child->transform().SetLocalPosition({0.5f, 0.25f, 1});
+        (void)child->transform().worldMatrix();  // both clean before the move
+        const unsigned before = t.version(), childBefore = child->transform().version();
+        t.SetLocalPosition(pose.position);
+        EXPECT_NE(t.version(), before);
+        EXPECT_NE(child->transform().version(), childBefore);
+
+        GameObject* fresh = GameObject::Create("fresh");
+        GameObject* freshChild = GameObject::Create("child", &fresh->transform());
+        fresh->transform().SetLocalRotation(pose.rotation);
+        fresh->transform().SetLocalScale(pose.scale);
+        fresh->transform().SetLocalPosition(pose.position);
+        freshChild->transform().SetLocalPosition({0.5f, 0.25f, 1});
+        auto same = [](const Affine2& x, const Affine2& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+        EXPECT_TRUE(same(t.worldMatrix(), fresh->transform().worldMatrix()));
+        EXPECT_TRUE(same(child->transform().worldMatrix(), freshChild->transform().worldMatrix()));
+        EXPECT_EQ(t.position().z, pose.position.z);
+        EXPECT_EQ(child->transform().position().z, fresh->transform().position().z + 1);
+        EXPECT_EQ(t.rotation(), fresh->transform().rotation());
+        EXPECT_EQ(t.lossyScale().y, fresh->transform().lossyScale().y);
+    }
 }
 
 TEST_F(SceneTest, InstanceIdsAreStableAndLookUpLiveObjects) {
