@@ -368,7 +368,28 @@ bool PhysicsWorld::CollideProxies(const Proxy& a, const Proxy& b, Contact2D& out
                                hi.epoch, ((a.flags | b.flags) & kTriggerFlag) ? kTrigger : kCollision});
 }
 
-void PhysicsWorld::SelfPairs(const Layer& l) {
+void PhysicsWorld::SelfPairs(Layer& layer) {
+    const size_t n = layer.entries.size();
+    if (n <= kSweepMax) {
+        // A few colliders (the viruses): sorted by left edge and swept, cheaper than a grid's every cell.
+        _sweep.resize(n);
+        SweepItem* order = _sweep.data();
+        const CellItem* entries = layer.entries.data();
+        for (size_t i = 0; i < n; ++i) order[i] = SweepItem{entries[i].box.min.x, static_cast<std::uint32_t>(i)};
+        std::sort(order, order + n, [](const SweepItem& x, const SweepItem& y) {
+            return x.minX < y.minX || (x.minX == y.minX && x.index < y.index);
+        });
+        for (size_t i = 0; i < n; ++i) {
+            const CellItem& a = entries[order[i].index];
+            // Later items start further right; once one starts past a's right edge, so do the rest.
+            for (size_t j = i + 1; j < n && order[j].minX < a.box.max.x; ++j) {
+                const CellItem& b = entries[order[j].index];
+                if (a.box.Overlaps(b.box)) AddCandidate(a, b, -1);
+            }
+        }
+        return;
+    }
+    const Layer& l = Built(layer);
     const std::int32_t* start = l.start.data();
     const CellItem* items = l.items.data();
     for (int c = 0; c < _cells; ++c) {
@@ -467,7 +488,7 @@ void PhysicsWorld::FindPairs() {
         const std::uint32_t meets = _matrix[l];
         Layer& mine = _dynamic[l];
         if (meets & (1u << l)) {
-            SelfPairs(Built(mine));
+            SelfPairs(mine);
             EndSegment();
         }
         for (std::uint32_t n = _dynamicLayers & meets & ~((2u << l) - 1); n; n &= n - 1) {
@@ -631,13 +652,17 @@ void PhysicsWorld::Merge() {
         const bool continued =
             same & (prev.epochA == cur.epochA) & (prev.epochB == cur.epochB) & (prev.kind == cur.kind);
         i += same;
+        // Written in place: a temporary would be stored in pieces and read back whole, which stalls.
         if (cur.kind == kTrigger) {
-            _events.push_back(PendingEvent{cur, continued ? kTriggerStay : kTriggerEnter, {}});
+            PendingEvent& ev = _events.emplace_back();
+            ev.pair = cur;
+            ev.type = continued ? kTriggerStay : kTriggerEnter;
         } else if (!continued) {
-            PendingEvent ev{cur, kCollisionEnter, {}};
+            PendingEvent& ev = _events.emplace_back();
+            ev.pair = cur;
+            ev.type = kCollisionEnter;
             CollideProxies(_proxies[static_cast<size_t>(cur.proxyA)], _proxies[static_cast<size_t>(cur.proxyB)],
                            ev.contact);
-            _events.push_back(ev);
         }
     }
     // The pair lists trade places every pass; kept at one capacity, none of them grows on a later pass

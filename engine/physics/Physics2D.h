@@ -188,7 +188,9 @@ private:
     void FindPairs();
     void SortPairs();
     void EndSegment();
-    void SelfPairs(const Layer& layer);
+    // Self pairs of a layer this small are swept along x instead of gridded.
+    static constexpr size_t kSweepMax = 96;
+    void SelfPairs(Layer& layer);
     void CrossPairs(const Layer& probe, const Layer& grid);
     void AddCandidate(const CellItem& a, const CellItem& b, int cell);
     void Merge();
@@ -236,6 +238,11 @@ private:
     struct Candidate {
         std::uint32_t probe, item;
     };
+    struct SweepItem {
+        float minX;
+        std::uint32_t index;
+    };
+    std::vector<SweepItem> _sweep;       // grow-only scratch of the swept self pairs
     std::vector<Candidate> _candidates;  // grow-only scratch of the cross lookups
     std::vector<PairRec> _found;         // likewise
     std::vector<PendingEvent> _events;

@@ -433,7 +433,12 @@ TEST_F(PhysicsTest, BusyScenesDispatchInPairOrder) {
     }
 }
 
-TEST_F(PhysicsTest, GridMatchesAllPairsOnRandomScenes) {
+// By object count: the self-colliding layer is swept when small and gridded when large.
+class PhysicsSceneSizeTest : public PhysicsTest, public ::testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PhysicsSceneSizeTest, ::testing::Values(150, 330));
+
+TEST_P(PhysicsSceneSizeTest, GridMatchesAllPairsOnRandomScenes) {
     // Small cells and big shapes: pairs spanning many cells must still be reported once. Three layers,
     // two of them ignoring themselves (so one looks itself up in the other's grid), a few static
     // boxes, and one long box among the small ones.
@@ -447,7 +452,7 @@ TEST_F(PhysicsTest, GridMatchesAllPairsOnRandomScenes) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> pos(-5, 5), size(0.05f, 1.5f), angle(0, 360);
     std::vector<GameObject*> objects;
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < GetParam(); ++i) {
         const std::string name = "o" + std::to_string(i);
         const int layer = i % 3;
         const float w = size(rng), h = i == 4 ? 6.0f : size(rng);
