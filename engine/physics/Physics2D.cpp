@@ -432,16 +432,22 @@ void PhysicsWorld::CrossPairs(const Layer& probe, const Layer& grid) {
             out = _candidates.data();
         }
         const Lanes a{box.min.x, box.min.y, -box.max.x, -box.max.y};
-        auto test = [&](int k, bool valid) {
+        auto overlaps = [&](int k) {
             const auto lt = a < itemBoxes[k];
             std::uint64_t w[2];
             std::memcpy(w, &lt, sizeof w);
-            out[nc] = Candidate{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(k)};
-            nc += static_cast<size_t>(valid & ((w[0] & w[1]) == ~std::uint64_t{0}));
+            return (w[0] & w[1]) == ~std::uint64_t{0};
         };
-        test(k0, k0 < k1);
-        test(k0 + 1, k0 + 1 < k1);
-        for (int k = k0 + kFixed; k < k1; ++k) test(k, true);
+        // Both fixed tests are worked out before either is kept, so the count advances once a probe.
+        const size_t v0 = (k0 < k1) & overlaps(k0), v1 = (k0 + 1 < k1) & overlaps(k0 + 1);
+        const auto self = static_cast<std::uint32_t>(i);
+        out[nc] = Candidate{self, static_cast<std::uint32_t>(k0)};
+        out[nc + v0] = Candidate{self, static_cast<std::uint32_t>(k0 + 1)};
+        nc += v0 + v1;
+        for (int k = k0 + kFixed; k < k1; ++k) {
+            out[nc] = Candidate{self, static_cast<std::uint32_t>(k)};
+            nc += overlaps(k);
+        }
     }
     _stats.candidates += static_cast<int>(nc);
     if (_found.size() < nc) _found.resize(nc);

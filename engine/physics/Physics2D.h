@@ -171,15 +171,13 @@ private:
     struct CellMap {
         float minX, minY, inv;
         int cols, rows;
-        int X(float x) const {
-            const float f = (x - minX) * inv;
-            if (!(f >= 0)) return 0;
-            return f >= static_cast<float>(cols) ? cols - 1 : static_cast<int>(f);
-        }
-        int Y(float y) const {
-            const float f = (y - minY) * inv;
-            if (!(f >= 0)) return 0;
-            return f >= static_cast<float>(rows) ? rows - 1 : static_cast<int>(f);
+        // Clamped without branches (NaN and negatives to 0), the same cells as clamping after truncation.
+        int X(float x) const { return Clamp((x - minX) * inv, cols); }
+        int Y(float y) const { return Clamp((y - minY) * inv, rows); }
+        static int Clamp(float f, int count) {
+            const float low = 0.0f < f ? f : 0.0f;
+            const float last = static_cast<float>(count - 1);
+            return static_cast<int>(low < last ? low : last);
         }
     };
     CellMap Cells() const { return {_gridBounds.min.x, _gridBounds.min.y, _invCell, _cols, _rows}; }
