@@ -214,12 +214,12 @@ void PhysicsWorld::Sync() {
     for (std::uint32_t m = _dynamicLayers; m; m &= m - 1) {
         Layer& l = _dynamic[std::countr_zero(m)];
         l.boxes.clear();
-        l.entries.clear();
+        l.slots.clear();
     }
     for (std::uint32_t m = _staticLayers; m; m &= m - 1) {
         Layer& l = _static[std::countr_zero(m)];
         l.boxes.clear();
-        l.entries.clear();
+        l.slots.clear();
     }
     const std::uint32_t staticBefore = _staticLayers;
     // Locals, not members: the loop's stores would otherwise force them to be re-read every time.
@@ -265,11 +265,9 @@ void PhysicsWorld::Sync() {
             p.layer = static_cast<std::int8_t>(layer);
             staticDirty |= isStatic;
         }
-        const std::uint32_t flags =
-            (p.type == Collider2D::Type::Circle ? kCircle : 0u) | (p.trigger ? kTriggerFlag : 0u);
         Layer& into = isStatic ? _static[layer] : _dynamic[layer];
         into.boxes.push_back(box);
-        into.entries.push_back(CellItem{box, circle.center, circle.radius, slot, p.serial, p.epoch, p.object, flags});
+        into.slots.push_back(slot);
         (isStatic ? staticLayers : dynamicLayers) |= 1u << layer;
     }
     _dynamicLayers = dynamicLayers;
@@ -321,8 +319,26 @@ void PhysicsWorld::Build(Layer& l, Vec2 margin) {
 }
 
 const PhysicsWorld::Layer& PhysicsWorld::Built(Layer& l) {
-    if (l.builtPass != _pass) Build(l);
+    if (l.builtPass != _pass) {
+        Entries(l);
+        Build(l);
+    }
     return l;
+}
+
+const std::vector<PhysicsWorld::CellItem>& PhysicsWorld::Entries(Layer& l) {
+    if (l.entriesPass == _pass) return l.entries;
+    l.entriesPass = _pass;
+    l.entries.clear();
+    const size_t n = l.slots.size();
+    for (size_t i = 0; i < n; ++i) {
+        const std::int32_t slot = l.slots[i];
+        const Proxy& p = _proxies[static_cast<size_t>(slot)];
+        const std::uint32_t flags =
+            (p.type == Collider2D::Type::Circle ? kCircle : 0u) | (p.trigger ? kTriggerFlag : 0u);
+        l.entries.push_back(CellItem{l.boxes[i], p.circle.center, p.circle.radius, slot, p.serial, p.epoch, p.object, flags});
+    }
+    return l.entries;
 }
 
 bool PhysicsWorld::OverlapProxies(const Proxy& a, const Proxy& b) const {
@@ -369,8 +385,9 @@ bool PhysicsWorld::CollideProxies(const Proxy& a, const Proxy& b, Contact2D& out
 }
 
 void PhysicsWorld::SelfPairs(Layer& layer) {
-    const size_t n = layer.entries.size();
+    const size_t n = layer.slots.size();
     if (n <= kSweepMax) {
+        Entries(layer);
         // A few colliders (the viruses): sorted by left edge and swept, cheaper than a grid's every cell.
         _sweep.resize(n);
         SweepItem* order = _sweep.data();
@@ -412,7 +429,8 @@ void PhysicsWorld::CrossPairs(const Layer& probe, const Layer& grid) {
     const CellItem* items = grid.items.data();
     const Lanes* itemBoxes = grid.itemBoxes.data();
     const Aabb* boxes = probe.boxes.data();
-    const CellItem* entries = probe.entries.data();
+    const std::int32_t* slots = probe.slots.data();
+    const Proxy* proxies = _proxies.data();
     const size_t n = probe.boxes.size();
     // Every probe tests the first two items of its cell whatever the count (the item boxes are padded),
     // so the loop's length rarely depends on the scene; only crowded cells take the second loop.
@@ -455,21 +473,22 @@ void PhysicsWorld::CrossPairs(const Layer& probe, const Layer& grid) {
     const Candidate* cand = _candidates.data();
     size_t m = 0;
     for (size_t j = 0; j < nc; ++j) {
-        const CellItem& a = entries[cand[j].probe];
+        const std::int32_t slotA = slots[cand[j].probe];
+        const Proxy& a = proxies[static_cast<size_t>(slotA)];
         const CellItem& b = items[cand[j].item];
         bool hit;
-        if (a.flags & b.flags & kCircle) {
-            const float r = a.radius + b.radius;
-            hit = ((b.center - a.center).SqrLength() < r * r) & (a.object != b.object);
+        if ((a.type == Collider2D::Type::Circle) & ((b.flags & kCircle) != 0)) {
+            const float r = a.circle.radius + b.radius;
+            hit = ((b.center - a.circle.center).SqrLength() < r * r) & (a.object != b.object);
         } else {
-            hit = a.object != b.object &&
-                  OverlapProxies(_proxies[static_cast<size_t>(a.proxy)], _proxies[static_cast<size_t>(b.proxy)]);
+            hit = a.object != b.object && OverlapProxies(a, proxies[static_cast<size_t>(b.proxy)]);
         }
         const bool aFirst = a.serial < b.serial;
-        const CellItem& lo = aFirst ? a : b;
-        const CellItem& hi = aFirst ? b : a;
-        found[m] = PairRec{(static_cast<std::uint64_t>(lo.serial) << 32) | hi.serial, lo.proxy, hi.proxy, lo.epoch, hi.epoch,
-                           ((a.flags | b.flags) & kTriggerFlag) ? kTrigger : kCollision};
+        const std::uint32_t loSerial = aFirst ? a.serial : b.serial, hiSerial = aFirst ? b.serial : a.serial;
+        const std::int32_t loProxy = aFirst ? slotA : b.proxy, hiProxy = aFirst ? b.proxy : slotA;
+        const std::uint32_t loEpoch = aFirst ? a.epoch : b.epoch, hiEpoch = aFirst ? b.epoch : a.epoch;
+        found[m] = PairRec{(static_cast<std::uint64_t>(loSerial) << 32) | hiSerial, loProxy, hiProxy, loEpoch, hiEpoch,
+                           (a.trigger || (b.flags & kTriggerFlag)) ? kTrigger : kCollision};
         m += hit;
     }
     _current.insert(_current.end(), found, found + m);
@@ -534,9 +553,10 @@ void PhysicsWorld::FindPairs() {
             grid.entries.clear();
             for (int i = 0; i < counts[l]; ++i) {
                 const int code = partners[l][i];
-                const Layer& part = code >= 32 ? _static[code & 31] : _dynamic[code];
+                Layer& part = code >= 32 ? _static[code & 31] : _dynamic[code];
                 grid.boxes.insert(grid.boxes.end(), part.boxes.begin(), part.boxes.end());
-                grid.entries.insert(grid.entries.end(), part.entries.begin(), part.entries.end());
+                const std::vector<CellItem>& entries = Entries(part);
+                grid.entries.insert(grid.entries.end(), entries.begin(), entries.end());
             }
             Build(grid, margin);
             u.built = true;
@@ -789,7 +809,10 @@ void PhysicsWorld::SyncTransforms() {
     Sync();
     if (_staticDirty) {
         for (Layer& l : _static) {
-            if (!l.boxes.empty() || !l.start.empty()) Build(l);
+            if (!l.boxes.empty() || !l.start.empty()) {
+                Entries(l);
+                Build(l);
+            }
         }
         ++_staticBuilds;
         _staticDirty = false;

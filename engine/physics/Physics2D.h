@@ -136,8 +136,10 @@ private:
     // layer of many small colliders that ignore each other (bullets) is never put in a grid; it looks
     // up the grids of the few layers it meets.
     struct Layer {
-        std::vector<Aabb> boxes;         // what the loops stream through
-        std::vector<CellItem> entries;   // the rest, read on a candidate
+        std::vector<Aabb> boxes;          // what the loops stream through
+        std::vector<std::int32_t> slots;  // their proxies
+        std::vector<CellItem> entries;    // the rest, made only for a layer that is gridded or swept
+        std::uint32_t entriesPass = 0;
         std::vector<std::int32_t> start;  // cells + 1 offsets into items
         std::vector<CellItem> items;      // only grows: its first start.back() are this build's
         std::vector<Lanes> itemBoxes;     // the items' boxes alone, flipped (see Flip), padded by two
@@ -183,6 +185,8 @@ private:
     CellMap Cells() const { return {_gridBounds.min.x, _gridBounds.min.y, _invCell, _cols, _rows}; }
     void Build(Layer& layer, Vec2 margin = {});
     const Layer& Built(Layer& layer);
+    // A layer that only probes (the bullets) never needs its entries: its candidates read the proxies.
+    const std::vector<CellItem>& Entries(Layer& layer);
     void FindPairs();
     void SortPairs();
     void EndSegment();
