@@ -17,6 +17,7 @@
 #include "game/core/GameHarness.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
+#include "tests/e2e/ShipFollower.h"
 
 namespace {
 
@@ -30,15 +31,7 @@ std::unique_ptr<GameHarness> StartedGame(engine::Vec2& finger) {
     auto game = std::make_unique<GameHarness>(o);
     if (!game->Boot()) return nullptr;
     game->Step(2);
-    finger = kStartArea;
-    for (int i = 0; i < 120 && game->Count("GAME_START") == 0; ++i) {
-        game->Down(finger);
-        game->Step(1);
-        if (game->Count("GAME_START") > 0) break;
-        game->Up(finger);
-        game->Step(1);
-    }
-    return game->Count("GAME_START") > 0 ? std::move(game) : nullptr;
+    return e2e::PressStartArea(*game, finger, kStartArea) ? std::move(game) : nullptr;
 }
 
 // The ship stays near the bottom (a virus that reaches the bottom wall goes back to the top), under the

@@ -2,6 +2,7 @@
 // The scripted finger of the end-to-end tests: it keeps the ship near the bottom (a virus that reaches the
 // bottom wall goes back to the top), under the lowest virus above it.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -33,6 +34,33 @@ inline void SteerShipTo(GameHarness& game, engine::Vec2& finger, engine::Vec2 wo
     finger.x = std::clamp(finger.x, 0.0f, 1080.0f);
     finger.y = std::clamp(finger.y, 0.0f, 1920.0f);
     game.Move(finger);
+}
+
+/// Presses the start area at `at` and keeps the finger down; the main screen may open it a little later,
+/// so a press that starts nothing is lifted and tried again. True once "GAME_START" was sent.
+inline bool PressStartArea(GameHarness& game, engine::Vec2& finger, engine::Vec2 at) {
+    finger = at;
+    for (int i = 0; i < 120 && game.Count("GAME_START") == 0; ++i) {
+        game.Down(finger);
+        game.Step(1);
+        if (game.Count("GAME_START") > 0) break;
+        game.Up(finger);
+        game.Step(1);
+    }
+    return game.Count("GAME_START") > 0;
+}
+
+/// A full virus coming in from the top within the ship's reach, heading down; null when none is.
+inline VenomCommon* IncomingFullVirus() {
+    VenomCommon* found = nullptr;
+    for (engine::Transform* t : BallManager::Instance().GetBarrierTrans()) {
+        auto* v = t->gameObject().GetComponent<VenomCommon>();
+        const engine::Vec3 p = t->position();
+        if (v && p.y > 6 && p.y < 8 && std::fabs(p.x) < 2.4f && v->GetCurrMoveSpeed().y < 0 &&
+            v->GetIsFullHitCount())
+            found = v;
+    }
+    return found;
 }
 
 /// One frame of the follower.

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/io/Log.h"
 #include "engine/time/Time.h"
@@ -35,14 +34,7 @@ protected:
 
     /// Presses the start area and keeps the finger down; the main screen may open it a little later.
     void Start() {
-        finger = kStartArea;
-        for (int i = 0; i < 120 && game->Count("GAME_START") == 0; ++i) {
-            game->Down(finger);
-            game->Step(1);
-            if (game->Count("GAME_START") > 0) break;
-            game->Up(finger);
-            game->Step(1);
-        }
+        ASSERT_TRUE(e2e::PressStartArea(*game, finger, kStartArea));
         ASSERT_EQ(game->Count("GAME_START"), 1);
         startTime = engine::Time::time;
     }
@@ -100,13 +92,7 @@ TEST_F(BattleRun, AShipParkedUnderAFallingVirusWithTheFingerUpFails) {
     // Hold until a full virus comes in from the top within the ship's reach, heading down.
     VenomCommon* target = nullptr;
     for (int f = 0; f < 1200 && !target && !Over(); ++f) {
-        for (engine::Transform* t : BallManager::Instance().GetBarrierTrans()) {
-            auto* v = t->gameObject().GetComponent<VenomCommon>();
-            engine::Vec3 p = t->position();
-            if (v && p.y > 6 && p.y < 8 && std::fabs(p.x) < 2.4f && v->GetCurrMoveSpeed().y < 0 &&
-                v->GetIsFullHitCount())
-                target = v;
-        }
+        target = e2e::IncomingFullVirus();
         if (!target) game->Step(1);
     }
     ASSERT_NE(target, nullptr);

@@ -223,13 +223,7 @@ protected:
         const int ends = Ends();
         VenomCommon* target = nullptr;
         for (int f = 0; f < 1500 && !target && Ends() == ends; ++f) {
-            for (engine::Transform* t : BallManager::Instance().GetBarrierTrans()) {
-                auto* v = t->gameObject().GetComponent<VenomCommon>();
-                const engine::Vec3 p = t->position();
-                if (v && p.y > 6 && p.y < 8 && std::fabs(p.x) < 2.4f && v->GetCurrMoveSpeed().y < 0 &&
-                    v->GetIsFullHitCount())
-                    target = v;
-            }
+            target = e2e::IncomingFullVirus();
             if (!target) game->Step(1);
         }
         ASSERT_NE(target, nullptr);
