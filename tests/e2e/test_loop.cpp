@@ -194,6 +194,14 @@ protected:
         }
     }
 
+    /// Sets the slot progress before the level, then starts the level and plays it to the result screen.
+    void PassWithSlotProgress(int slotBefore) {
+        GameData::SetSlotProgress(slotBefore);
+        game->Step(1);
+        StartLevel();
+        PlayToPassResult();
+    }
+
     /// Plays the started level out to its pass and waits for the result screen.
     void PlayToPassResult() {
         PlayOut();
@@ -600,10 +608,7 @@ class LoopReward : public Loop, public ::testing::WithParamInterface<Reward> {};
 
 TEST_P(LoopReward, CreditsTheRunsCoinsTheStatedNumberOfTimes) {
     const Reward r = GetParam();
-    GameData::SetSlotProgress(r.slotBefore);
-    game->Step(1);
-    StartLevel();
-    ASSERT_NO_FATAL_FAILURE(PlayToPassResult());
+    ASSERT_NO_FATAL_FAILURE(PassWithSlotProgress(r.slotBefore));
     ResultView* v = Result();
     const float run = GameData::CurGetCoin;
     ASSERT_GT(run, 0.0f);
@@ -963,10 +968,7 @@ class LoopUnwatchedReward : public Loop, public ::testing::WithParamInterface<Un
 TEST_P(LoopUnwatchedReward, LeavesCollectAndPaysTheRunOnce) {
     const Unwatched c = GetParam();
     game->SetVideo(VideoMode::Skipped);
-    GameData::SetSlotProgress(c.slotBefore);
-    game->Step(1);
-    StartLevel();
-    ASSERT_NO_FATAL_FAILURE(PlayToPassResult());
+    ASSERT_NO_FATAL_FAILURE(PassWithSlotProgress(c.slotBefore));
     ResultView* v = Result();
     engine::Button* video = c.slotBefore >= 4 ? v->btnSlots : v->btnGetAdReward;
     Press(video);
@@ -994,10 +996,7 @@ class LoopRewardKilled : public Loop, public ::testing::WithParamInterface<Rewar
 
 TEST_P(LoopRewardKilled, KeepsTheWholeCreditAndStartsAtTheMainScreen) {
     const Reward r = GetParam();
-    GameData::SetSlotProgress(r.slotBefore);
-    game->Step(1);
-    StartLevel();
-    ASSERT_NO_FATAL_FAILURE(PlayToPassResult());
+    ASSERT_NO_FATAL_FAILURE(PassWithSlotProgress(r.slotBefore));
     ResultView* v = Result();
     const float run = GameData::CurGetCoin;
     ASSERT_GT(run, 0.0f);
