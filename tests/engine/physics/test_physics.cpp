@@ -71,6 +71,19 @@ public:
         log.clear();
         return out;
     }
+    /// Events come in pairs, by (lower id, higher id), the earlier collider's side first.
+    static void ExpectPairOrder(const Lines& lines, int frame) {
+        ASSERT_EQ(lines.size() % 2, 0u);
+        std::pair<int, int> last{-1, -1};
+        for (size_t i = 0; i < lines.size(); i += 2) {
+            const std::string& l = lines[i];
+            const int self = std::stoi(l.substr(0, l.find('<')));
+            const int other = std::stoi(l.substr(l.find('<') + 1));
+            ASSERT_LT(self, other) << l;
+            ASSERT_LT(last, std::make_pair(self, other)) << frame << ": " << l;
+            last = {self, other};
+        }
+    }
     static int Count(const Lines& lines, const std::string& line) {
         return static_cast<int>(std::count(lines.begin(), lines.end(), line));
     }
@@ -419,16 +432,7 @@ TEST_F(PhysicsTest, BusyScenesDispatchInPairOrder) {
     for (int frame = 0; frame < 3; ++frame) {
         const Lines lines = Pass();
         ASSERT_GT(lines.size(), 400u) << frame;
-        ASSERT_EQ(lines.size() % 2, 0u);
-        std::pair<int, int> last{-1, -1};
-        for (size_t i = 0; i < lines.size(); i += 2) {
-            const std::string& l = lines[i];
-            const int self = std::stoi(l.substr(0, l.find('<')));
-            const int other = std::stoi(l.substr(l.find('<') + 1));
-            ASSERT_LT(self, other) << l;  // the earlier collider's side first
-            ASSERT_LT(last, std::make_pair(self, other)) << frame << ": " << l;
-            last = {self, other};
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectPairOrder(lines, frame));
         for (GameObject* go : objects) Move(go, {pos(rng), pos(rng)});
     }
 }
@@ -598,16 +602,7 @@ TEST_F(PhysicsTest, PairsOfSeveralLayersDispatchInPairOrder) {
         for (int frame = 0; frame < 3; ++frame) {
             const Lines lines = Pass();
             ASSERT_GT(lines.size(), 128u) << frame;
-            ASSERT_EQ(lines.size() % 2, 0u);
-            std::pair<int, int> last{-1, -1};
-            for (size_t i = 0; i < lines.size(); i += 2) {
-                const std::string& l = lines[i];
-                const int self = std::stoi(l.substr(0, l.find('<')));
-                const int other = std::stoi(l.substr(l.find('<') + 1));
-                ASSERT_LT(self, other) << l;
-                ASSERT_LT(last, std::make_pair(self, other)) << frame << ": " << l;
-                last = {self, other};
-            }
+            ASSERT_NO_FATAL_FAILURE(ExpectPairOrder(lines, frame));
             EXPECT_EQ(Physics2D::world().stats().pairs, AllPairsCount(objects)) << frame;
             for (GameObject* go : objects) {
                 if (!go->GetComponent<Collider2D>()->isStatic()) Move(go, {pos(rng), pos(rng)});
