@@ -39,11 +39,8 @@ void BackgroundMediator::HandleNotification(const engine::Notification& n) {
     } else if (name == UN::BG_ZOOM) {
         Zoom(n.BodyOr<bool>(false));
     } else if (name == UN::BG_CHANGE_TEST) {
-        const int* index = n.BodyAs<int>();
-        if (!index) {
-            engine::Log::Error("[Background] BG_CHANGE_TEST without an int index");
-            return;
-        }
+        const int* index = TestIndex(n);
+        if (!index) return;
         // The tester panel may ask for any index; one without a template keeps the current set.
         if (*index < 0 || *index >= BG_COUNT) {
             engine::Log::Error("[Background] no background for index " + std::to_string(*index));

@@ -25,11 +25,8 @@ void OldBackgroundMediator::HandleNotification(const engine::Notification& n) {
     } else if (name == UN::BG_ZOOM) {
         Zoom(n.BodyOr<bool>(false));
     } else if (name == UN::BG_CHANGE_TEST) {
-        const int* index = n.BodyAs<int>();
-        if (!index) {
-            engine::Log::Error("[Background] BG_CHANGE_TEST without an int index");
-            return;
-        }
+        const int* index = TestIndex(n);
+        if (!index) return;
         SetTexture(*index);
     }
     // "BG_MOVE" has no sender and does nothing.

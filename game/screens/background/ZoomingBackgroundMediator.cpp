@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/io/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/UINotifications.h"
 #include "game/data/GameData.h"
@@ -41,4 +42,10 @@ engine::Vec2 ZoomingBackgroundMediator::DriftStep(engine::Vec2 cur, bool vertica
     const engine::Vec2 target{std::clamp(cur.x - dir.x, -MOVE_LIMIT, MOVE_LIMIT),
                               vertical ? std::clamp(cur.y - dir.y, -MOVE_LIMIT, MOVE_LIMIT) : cur.y};
     return engine::Vec2::Lerp(cur, target, MOVE_LERP);
+}
+
+const int* ZoomingBackgroundMediator::TestIndex(const engine::Notification& n) {
+    const int* index = n.BodyAs<int>();
+    if (!index) engine::Log::Error("[Background] BG_CHANGE_TEST without an int index");
+    return index;
 }

@@ -34,6 +34,8 @@ protected:
     void ZoomAndDrift(engine::Transform& t, bool zoomIn);
     /// One drift step from `cur`: away from the finger, within MOVE_LIMIT; `vertical` drifts on y too.
     static engine::Vec2 DriftStep(engine::Vec2 cur, bool vertical);
+    /// The index a "BG_CHANGE_TEST" asks for; null, with an error line, when its body is not an int.
+    static const int* TestIndex(const engine::Notification& n);
     virtual void Move() = 0;
 
     int _curID = 0;
