@@ -453,6 +453,7 @@ void BM_GridPass(benchmark::State& state) {
     state.counters["pairs"] = Physics2D::world().stats().pairs;
     state.counters["callbacks_per_frame"] = static_cast<double>(g_events) / frames;
     state.counters["colliders"] = Physics2D::world().stats().colliders;
+    state.counters["candidates"] = Physics2D::world().stats().candidates;
 }
 
 // What every pass above also pays before detecting anything: advancing the scene and writing the

@@ -9,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Prefetch.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -33,6 +34,12 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool IsDestroyed() const { return _destroyRequested; }
+    /// Asks the cache early for what a callback loop reads of a component: its vtable pointer and its
+    /// destroy flag, which can sit on different lines. Forms addresses only.
+    void Prefetch() const {
+        engine::Prefetch(this);
+        engine::Prefetch(&_destroyRequested);
+    }
 
     template <class T>
     T* GetComponent() const;

@@ -34,7 +34,7 @@ std::uint64_t NextInstanceId() {
 }
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : _scene(&scene), _name(std::move(name)), _instanceId(NextInstanceId()), _transform(*this) {}
+    : _scene(&scene), _name(std::move(name)), _transform(*this), _instanceId(NextInstanceId()) {}
 
 GameObject::~GameObject() {
     // Children go first; they were detached from the lists of the scene by Scene::DestroyImmediate.

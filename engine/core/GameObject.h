@@ -15,7 +15,7 @@ namespace engine {
 
 class Scene;
 
-class GameObject {
+class alignas(64) GameObject {
 public:
     /// Creates an active object in the current scene, under `parent` when given.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
@@ -98,16 +98,19 @@ private:
     void DeactivateComponent(Component& c);
     void NotifyParentChanged();
 
+    // Laid out for the per-frame loops over thousands of objects: the collision pass reads the layer
+    // and the transform's world state, which share the object's second cache line; moves touch that
+    // line and the next; contact callbacks read the component list on the first.
     Scene* _scene;
+    std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
-    std::uint64_t _instanceId;
+    int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyRequested = false;
-    int _layer = 0;
-    std::string _tag = "Untagged";
     Transform _transform;
-    std::vector<std::unique_ptr<Component>> _components;
+    std::uint64_t _instanceId;
+    std::string _tag = "Untagged";
 };
 
 template <class T>

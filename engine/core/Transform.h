@@ -88,19 +88,20 @@ private:
     void UpdateWorld() const;
     void DetachFromParent();
 
-    GameObject* _gameObject;
+    // Hot first: what the collision pass reads of thousands of transforms a frame (the dirty flag,
+    // version, world matrix and scale) in the first 52 bytes, then what a move also touches.
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
+    mutable bool _dirty = true;
+    mutable unsigned _version = 0;
+    mutable Affine2 _world{};
+    mutable Vec3 _worldScale{1, 1, 1};
+    mutable float _worldZ = 0;
     Vec3 _localPosition{};
     float _localRotation = 0;
+    std::vector<Transform*> _children;
     Vec3 _localScale{1, 1, 1};
-
-    mutable bool _dirty = true;
-    mutable Affine2 _world{};
-    mutable float _worldZ = 0;
     mutable float _worldRotation = 0;
-    mutable Vec3 _worldScale{1, 1, 1};
-    mutable unsigned _version = 0;
+    GameObject* _gameObject;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/Template.h"
 #include "engine/io/Log.h"
 
@@ -15,7 +16,7 @@ namespace {
 enum : std::uint8_t { kCollision = 0, kTrigger = 1 };
 enum : std::uint8_t { kTriggerEnter = 0, kTriggerStay = 1, kCollisionEnter = 2 };
 
-constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchStage = 8;  // events between two prefetch stages
 constexpr size_t kSyncAhead = 6;
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
@@ -113,7 +114,6 @@ int PhysicsWorld::Register(Collider2D& collider) {
     p.epoch = epoch;
     p.collider = &collider;
     p.object = &collider.gameObject();
-    p.transform = &p.object->transform();
     p.serial = ++_nextSerial;
     p.type = collider.type();
     if (p.type != Collider2D::Type::Circle) {
@@ -138,7 +138,6 @@ void PhysicsWorld::Unregister(int slot) {
     p.polygon = -1;
     p.collider = nullptr;
     p.object = nullptr;
-    p.transform = nullptr;
     p.serial = 0;
     p.inGrid = false;
     _freeProxies.push_back(slot);
@@ -185,78 +184,72 @@ void PhysicsWorld::ReadCollider(Proxy& p) {
     if (p.type == Collider2D::Type::Circle) p.localRadius = static_cast<const CircleCollider2D*>(p.collider)->radius();
 }
 
-inline bool PhysicsWorld::UpdateShape(Proxy& p, CircleShape& circle, Aabb& box) {
+inline bool PhysicsWorld::UpdateShape(Proxy& p, Lanes& box) {
     if (p.dirty) ReadCollider(p);
     if (p.type == Collider2D::Type::Circle) {
-        // The same arithmetic as Collider2D::GetWorldShape, without reading the collider.
-        const Affine2& m = p.transform->worldMatrix();
-        const Vec3 s = p.transform->lossyScale();
-        circle.center = m.Apply(p.localOffset);
-        circle.radius = p.localRadius * std::max(std::fabs(s.x), std::fabs(s.y));
-        p.circle = circle;
-        box = BoundsOf(circle);
-        return circle.radius > 0;
+        // The same arithmetic as Collider2D::GetWorldShape, without reading the collider; written out
+        // so the compiler works the centre once and builds the box from it in one register.
+        const Affine2& m = p.transform().worldMatrix();
+        const Vec3 s = p.transform().lossyScale();
+        const Vec2 o = p.localOffset;
+        const float x = m.a * o.x + m.c * o.y + m.tx, y = m.b * o.x + m.d * o.y + m.ty;
+        const float r = p.localRadius * std::max(std::fabs(s.x), std::fabs(s.y));
+        p.circle = CircleShape{{x, y}, r};
+        box = Lanes{x, y, x, y} + Lanes{-r, -r, r, r};
+        return r > 0;
     }
-    circle = p.circle;
     PolygonShape& poly = _polygons[static_cast<size_t>(p.polygon)];
     CircleShape unused;
-    if (!p.collider->GetWorldShape(unused, poly)) {
-        box = p.box;
-        return false;
-    }
-    p.box = box = BoundsOf(poly);
-    return true;
+    const bool hasShape = p.collider->GetWorldShape(unused, poly);
+    if (hasShape) p.box = BoundsOf(poly);
+    box = Load(p.box);
+    return hasShape;
 }
 
 void PhysicsWorld::Sync() {
     if (_settingsDirty) ApplySettings();
     if (++_pass == 0) _pass = 1;
-    for (std::uint32_t m = _dynamicLayers; m; m &= m - 1) {
-        Layer& l = _dynamic[std::countr_zero(m)];
-        l.boxes.clear();
-        l.slots.clear();
-    }
-    for (std::uint32_t m = _staticLayers; m; m &= m - 1) {
-        Layer& l = _static[std::countr_zero(m)];
-        l.boxes.clear();
-        l.slots.clear();
-    }
+    for (std::uint32_t m = _dynamicLayers; m; m &= m - 1) _dynamic[std::countr_zero(m)].count = 0;
+    for (std::uint32_t m = _staticLayers; m; m &= m - 1) _static[std::countr_zero(m)].count = 0;
     const std::uint32_t staticBefore = _staticLayers;
     // Locals, not members: the loop's stores would otherwise force them to be re-read every time.
     std::uint32_t dynamicLayers = 0, staticLayers = 0;
     bool staticDirty = false;
-    const Aabb grid = _gridBounds;
+    const Lanes grid = Flip(_gridBounds);
     Proxy* const proxies = _proxies.data();
     const std::int32_t* const live = _live.data();
     const size_t liveCount = _live.size();
+    // Neighbours in the live list mostly share a layer, so the layer being filled is written through
+    // local cursors, switched only when the layer changes.
+    Layer* into = nullptr;
+    int intoCode = -1;
+    Aabb* boxOut = nullptr;
+    std::int32_t* slotOut = nullptr;
+    size_t at = 0;
     for (size_t li = 0; li < liveCount; ++li) {
         const std::int32_t slot = live[li];
         // The transforms lie all over the heap: ask for the coming ones early (addresses only).
         if (li + kSyncAhead < liveCount) {
-            const char* t = reinterpret_cast<const char*>(proxies[static_cast<size_t>(live[li + kSyncAhead])].transform);
-            __builtin_prefetch(t - 64);
-            __builtin_prefetch(t);
-            __builtin_prefetch(t + 64);
+            const char* t = reinterpret_cast<const char*>(&proxies[static_cast<size_t>(live[li + kSyncAhead])].transform());
+            Prefetch(t - 64);
+            Prefetch(t);
+            Prefetch(t + 64);
         }
         Proxy& p = proxies[static_cast<size_t>(slot)];
         // Worked on in locals: the proxy's flag stores would otherwise force its shape to be re-read.
-        CircleShape circle;
-        Aabb box;
+        Lanes box;  // (min.x, min.y, max.x, max.y)
         bool inGrid;
-        const unsigned version = p.transform->version();
+        const unsigned version = p.transform().version();
         if (p.dirty || version != p.tfVersion) {
             const bool wasInStaticGrid = p.isStatic && p.inGrid;
             p.tfVersion = version;
-            const bool hasShape = UpdateShape(p, circle, box);
-            inGrid = hasShape & (box.min.x < grid.max.x) & (grid.min.x < box.max.x) & (box.min.y < grid.max.y) &
-                     (grid.min.y < box.max.y);
-            p.hasShape = hasShape;
+            const bool hasShape = UpdateShape(p, box);
+            inGrid = hasShape & AllLess(box * Lanes{1, 1, -1, -1}, grid);
             p.inGrid = inGrid;
             staticDirty |= wasInStaticGrid || (p.isStatic && inGrid);
         } else {
             inGrid = p.inGrid;
-            circle = p.circle;
-            box = p.Box();
+            box = Load(p.Box());
         }
         if (!inGrid) continue;
         const int layer = p.object->layer() & 31;
@@ -265,11 +258,27 @@ void PhysicsWorld::Sync() {
             p.layer = static_cast<std::int8_t>(layer);
             staticDirty |= isStatic;
         }
-        Layer& into = isStatic ? _static[layer] : _dynamic[layer];
-        into.boxes.push_back(box);
-        into.slots.push_back(slot);
-        (isStatic ? staticLayers : dynamicLayers) |= 1u << layer;
+        const int code = layer | (isStatic ? 32 : 0);
+        if (code != intoCode) [[unlikely]] {
+            if (into) into->count = at;
+            intoCode = code;
+            into = (isStatic ? _static : _dynamic) + layer;
+            (isStatic ? staticLayers : dynamicLayers) |= 1u << layer;
+            // Room for every collider still to come, so the loop never checks; storage only grows.
+            const size_t need = into->count + (liveCount - li);
+            if (into->boxes.size() < need) {
+                into->boxes.resize(need);
+                into->slots.resize(need);
+            }
+            boxOut = into->boxes.data();
+            slotOut = into->slots.data();
+            at = into->count;
+        }
+        std::memcpy(static_cast<void*>(&boxOut[at]), &box, sizeof box);
+        slotOut[at] = slot;
+        ++at;
     }
+    if (into) into->count = at;
     _dynamicLayers = dynamicLayers;
     _staticLayers = staticLayers;
     if (staticDirty) _staticDirty = true;
@@ -283,7 +292,7 @@ void PhysicsWorld::Build(Layer& l, Vec2 margin) {
     const size_t size = static_cast<size_t>(_cells) + 1;
     l.start.assign(size, 0);
     std::int32_t* start = l.start.data();
-    const size_t n = l.boxes.size();
+    const size_t n = l.count;
     const Aabb* boxes = l.boxes.data();
     for (size_t i = 0; i < n; ++i) {
         const Aabb& b = boxes[i];
@@ -330,7 +339,7 @@ const std::vector<PhysicsWorld::CellItem>& PhysicsWorld::Entries(Layer& l) {
     if (l.entriesPass == _pass) return l.entries;
     l.entriesPass = _pass;
     l.entries.clear();
-    const size_t n = l.slots.size();
+    const size_t n = l.count;
     for (size_t i = 0; i < n; ++i) {
         const std::int32_t slot = l.slots[i];
         const Proxy& p = _proxies[static_cast<size_t>(slot)];
@@ -385,7 +394,7 @@ bool PhysicsWorld::CollideProxies(const Proxy& a, const Proxy& b, Contact2D& out
 }
 
 void PhysicsWorld::SelfPairs(Layer& layer) {
-    const size_t n = layer.slots.size();
+    const size_t n = layer.count;
     if (n <= kSweepMax) {
         Entries(layer);
         // A few colliders (the viruses): sorted by left edge and swept, cheaper than a grid's every cell.
@@ -431,40 +440,36 @@ void PhysicsWorld::CrossPairs(const Layer& probe, const Layer& grid) {
     const Aabb* boxes = probe.boxes.data();
     const std::int32_t* slots = probe.slots.data();
     const Proxy* proxies = _proxies.data();
-    const size_t n = probe.boxes.size();
+    const size_t n = probe.count;
     // Every probe tests the first two items of its cell whatever the count (the item boxes are padded),
     // so the loop's length rarely depends on the scene; only crowded cells take the second loop.
+    // Room for the fixed tests of every probe still to come is kept, so only a crowded cell checks.
     constexpr int kFixed = 2;
     if (_candidates.size() < n * kFixed) _candidates.resize(n * kFixed);
-    size_t capacity = _candidates.size();
     Candidate* out = _candidates.data();
     size_t nc = 0;
     for (size_t i = 0; i < n; ++i) {
-        const Aabb box = boxes[i];
-        const int c = cm.Y((box.min.y + box.max.y) * 0.5f) * cm.cols + cm.X((box.min.x + box.max.x) * 0.5f);
+        const Lanes box = Load(boxes[i]);
+        const int c = cm.CenterCell(box);
         const int k0 = start[c], k1 = start[c + 1];
-        const size_t need = nc + static_cast<size_t>(std::max(k1 - k0, kFixed));
-        if (capacity < need) [[unlikely]] {
-            _candidates.resize(2 * need);
-            capacity = _candidates.size();
-            out = _candidates.data();
-        }
-        const Lanes a{box.min.x, box.min.y, -box.max.x, -box.max.y};
-        auto overlaps = [&](int k) {
-            const auto lt = a < itemBoxes[k];
-            std::uint64_t w[2];
-            std::memcpy(w, &lt, sizeof w);
-            return (w[0] & w[1]) == ~std::uint64_t{0};
-        };
+        const Lanes a = box * Lanes{1, 1, -1, -1};
+        auto overlaps = [&](int k) { return AllLess(a, itemBoxes[k]); };
         // Both fixed tests are worked out before either is kept, so the count advances once a probe.
         const size_t v0 = (k0 < k1) & overlaps(k0), v1 = (k0 + 1 < k1) & overlaps(k0 + 1);
         const auto self = static_cast<std::uint32_t>(i);
         out[nc] = Candidate{self, static_cast<std::uint32_t>(k0)};
         out[nc + v0] = Candidate{self, static_cast<std::uint32_t>(k0 + 1)};
         nc += v0 + v1;
-        for (int k = k0 + kFixed; k < k1; ++k) {
-            out[nc] = Candidate{self, static_cast<std::uint32_t>(k)};
-            nc += overlaps(k);
+        if (k1 - k0 > kFixed) [[unlikely]] {
+            const size_t need = nc + static_cast<size_t>(k1 - k0 - kFixed) + kFixed * (n - i - 1);
+            if (_candidates.size() < need) {
+                _candidates.resize(2 * need);
+                out = _candidates.data();
+            }
+            for (int k = k0 + kFixed; k < k1; ++k) {
+                out[nc] = Candidate{self, static_cast<std::uint32_t>(k)};
+                nc += overlaps(k);
+            }
         }
     }
     _stats.candidates += static_cast<int>(nc);
@@ -519,7 +524,7 @@ void PhysicsWorld::FindPairs() {
         for (std::uint32_t n = _dynamicLayers & meets & ~((2u << l) - 1); n; n &= n - 1) {
             const int k = std::countr_zero(n);
             Layer& other = _dynamic[k];
-            if (mine.boxes.size() <= other.boxes.size()) {
+            if (mine.count <= other.count) {
                 partners[k][counts[k]++] = static_cast<std::uint8_t>(l);
             } else {
                 partners[l][counts[l]++] = static_cast<std::uint8_t>(k);
@@ -533,11 +538,14 @@ void PhysicsWorld::FindPairs() {
         if (counts[l] == 0) continue;
         const Layer& mine = _dynamic[l];
         // The grid spreads its items by the probes' largest half extents.
-        Vec2 margin{};
-        for (const Aabb& b : mine.boxes) {
-            margin.x = std::max(margin.x, (b.max.x - b.min.x) * 0.5f);
-            margin.y = std::max(margin.y, (b.max.y - b.min.y) * 0.5f);
+        Lanes extent{0, 0, 0, 0};  // largest (width, height), twice over
+        const Lanes* boxes = reinterpret_cast<const Lanes*>(mine.boxes.data());
+        for (size_t i = 0; i < mine.count; ++i) {
+            const Lanes b = boxes[i];  // (min.x, min.y, max.x, max.y)
+            const Lanes size = __builtin_shufflevector(b, b, 2, 3, 2, 3) - b;
+            extent = extent < size ? size : extent;
         }
+        const Vec2 margin{extent[0] * 0.5f, extent[1] * 0.5f};
         Union& u = _unions[l];
         std::uint32_t dynamicMask = 0, staticMask = 0;
         for (int i = 0; i < counts[l]; ++i) {
@@ -549,12 +557,14 @@ void PhysicsWorld::FindPairs() {
                            u.staticBuild == _staticBuilds && u.margin.x == margin.x && u.margin.y == margin.y;
         if (!reuse) {
             Layer& grid = u.grid;
-            grid.boxes.clear();
+            grid.count = 0;
             grid.entries.clear();
             for (int i = 0; i < counts[l]; ++i) {
                 const int code = partners[l][i];
                 Layer& part = code >= 32 ? _static[code & 31] : _dynamic[code];
-                grid.boxes.insert(grid.boxes.end(), part.boxes.begin(), part.boxes.end());
+                if (grid.boxes.size() < grid.count + part.count) grid.boxes.resize(grid.count + part.count);
+                std::copy_n(part.boxes.data(), part.count, grid.boxes.data() + grid.count);
+                grid.count += part.count;
                 const std::vector<CellItem>& entries = Entries(part);
                 grid.entries.insert(grid.entries.end(), entries.begin(), entries.end());
             }
@@ -710,23 +720,32 @@ inline bool PhysicsWorld::EventValid(const PairRec& pair) const {
 void PhysicsWorld::Dispatch() {
     const std::uint32_t found = _changes;
     for (size_t e = 0; e < _events.size(); ++e) {
-        // The colliders and objects of the coming events lie all over the heap; ask for them early.
-        // Only addresses are formed here, nothing is read through them.
-        // Two stages: the proxies themselves first, so the second stage finds them in cache.
-        if (e + 2 * kPrefetchAhead < _events.size()) {
-            const PairRec& far = _events[e + 2 * kPrefetchAhead].pair;
-            __builtin_prefetch(&_proxies[static_cast<size_t>(far.proxyA)]);
-            __builtin_prefetch(&_proxies[static_cast<size_t>(far.proxyB)]);
+        // The colliders, objects and components of the coming events lie all over the heap; ask for them
+        // early, one pointer hop a stage, so each stage reads only what an earlier stage fetched.
+        const size_t count = _events.size();
+        if (e + 4 * kPrefetchStage < count) {
+            const PairRec& far = _events[e + 4 * kPrefetchStage].pair;
+            Prefetch(&_proxies[static_cast<size_t>(far.proxyA)]);
+            Prefetch(&_proxies[static_cast<size_t>(far.proxyB)]);
         }
-        if (e + kPrefetchAhead < _events.size()) {
-            const PairRec& ahead = _events[e + kPrefetchAhead].pair;
-            for (const std::int32_t slot : {ahead.proxyA, ahead.proxyB}) {
+        auto ahead = [&](size_t stage, auto&& fn) {
+            if (e + stage * kPrefetchStage >= count) return;
+            const PairRec& pair = _events[e + stage * kPrefetchStage].pair;
+            for (const std::int32_t slot : {pair.proxyA, pair.proxyB}) {
                 const Proxy& p = _proxies[static_cast<size_t>(slot)];
-                if (!p.collider) continue;
-                __builtin_prefetch(p.collider);
-                __builtin_prefetch(&p.object->components());
+                if (p.collider) fn(p);
             }
-        }
+        };
+        ahead(3, [](const Proxy& p) {
+            p.collider->Prefetch();
+            Prefetch(&p.object->components());
+        });
+        ahead(2, [](const Proxy& p) { Prefetch(p.object->components().data()); });
+        ahead(1, [](const Proxy& p) {
+            const auto& components = p.object->components();
+            const size_t n = std::min<size_t>(components.size(), 4);
+            for (size_t k = 0; k < n; ++k) components[k]->Prefetch();
+        });
         const PendingEvent ev = _events[e];  // a callback may reset the world
         // Every pair was valid when found; until a collider joins, leaves or changes state, only the two
         // colliders' destroy flags can have moved. So it is checked here and after every callback.
@@ -796,8 +815,8 @@ void PhysicsWorld::Step() {
     Merge();
     _stats.colliders = static_cast<int>(_live.size());
     _stats.inGrid = 0;
-    for (const Layer& l : _dynamic) _stats.inGrid += static_cast<int>(l.boxes.size());
-    for (const Layer& l : _static) _stats.inGrid += static_cast<int>(l.boxes.size());
+    for (std::uint32_t m = _dynamicLayers; m; m &= m - 1) _stats.inGrid += static_cast<int>(_dynamic[std::countr_zero(m)].count);
+    for (std::uint32_t m = _staticLayers; m; m &= m - 1) _stats.inGrid += static_cast<int>(_static[std::countr_zero(m)].count);
     _stats.pairs = static_cast<int>(_previous.size());
     _stats.events = static_cast<int>(_events.size());
     Dispatch();
@@ -809,7 +828,7 @@ void PhysicsWorld::SyncTransforms() {
     Sync();
     if (_staticDirty) {
         for (Layer& l : _static) {
-            if (!l.boxes.empty() || !l.start.empty()) {
+            if (l.count || !l.start.empty()) {
                 Entries(l);
                 Build(l);
             }

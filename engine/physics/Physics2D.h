@@ -16,7 +16,9 @@
 // Colliders wholly outside the grid bounds (pooled objects parked far away) never pair, are not found
 // by queries and cost one version check per pass. Queries see the colliders as they were at the last
 // pass (or the last SyncTransforms).
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -97,31 +99,49 @@ public:
 
 private:
     struct alignas(64) Proxy {
-        // What every pass reads, kept within one cache line.
-        const Transform* transform = nullptr;
+        // What the pass reads, kept within one cache line; the transform is a member of the object.
+        GameObject* object = nullptr;
+        Collider2D* collider = nullptr;  // null when the slot is free
         unsigned tfVersion = 0;
         std::uint32_t serial = 0;  // registration order; 0 for a free slot
         std::uint32_t epoch = 0;   // bumped whenever it leaves the pass, so a later overlap is new
         CircleShape circle{};
         Vec2 localOffset{};  // a circle's own fields, cached so a move needs no look at the collider
         float localRadius = 0;
-        std::int32_t liveIndex = -1;
         std::int8_t layer = -1;
         Collider2D::Type type = Collider2D::Type::Circle;
-        bool trigger = false, isStatic = false, dirty = true, hasShape = false, inGrid = false;
-        GameObject* object = nullptr;
+        bool trigger = false, isStatic = false, dirty = true, inGrid = false;
         // The rest.
-        Collider2D* collider = nullptr;  // null when the slot is free
+        std::int32_t liveIndex = -1;
         std::int32_t polygon = -1;  // into _polygons, for boxes and polygons
         Aabb box{};                 // for boxes and polygons; a circle's comes from its shape
         std::uint32_t queryStamp = 0;
+        const Transform& transform() const { return object->transform(); }
         Aabb Box() const { return type == Collider2D::Type::Circle ? BoundsOf(circle) : box; }
     };
+    static_assert(offsetof(Proxy, liveIndex) <= 64, "the pass's fields fit one cache line");
     enum : std::uint32_t { kCircle = 2, kTriggerFlag = 4 };
     // A box as (max.x, max.y, -min.x, -min.y): against a probe's (min.x, min.y, -max.x, -max.y) the
     // strict overlap test is one four-wide compare.
     using Lanes = float __attribute__((vector_size(16)));
+    using Ints = std::int32_t __attribute__((vector_size(16)));
     static Lanes Flip(const Aabb& b) { return Lanes{b.max.x, b.max.y, -b.min.x, -b.min.y}; }
+    static_assert(sizeof(Aabb) == sizeof(Lanes));
+    static Lanes Load(const Aabb& b) {
+        Lanes v;
+        std::memcpy(&v, &b, sizeof v);
+        return v;
+    }
+    static bool AllLess(Lanes a, Lanes b) {
+#if defined(__SSE__)
+        return __builtin_ia32_movmskps(__builtin_ia32_cmpltps(a, b)) == 0xF;
+#else
+        const auto lt = a < b;
+        std::uint64_t w[2];
+        std::memcpy(w, &lt, sizeof w);
+        return (w[0] & w[1]) == ~std::uint64_t{0};
+#endif
+    }
     // What the pair loops read, packed so that most tests never touch the proxy.
     struct CellItem {
         Aabb box;
@@ -136,8 +156,10 @@ private:
     // layer of many small colliders that ignore each other (bullets) is never put in a grid; it looks
     // up the grids of the few layers it meets.
     struct Layer {
+        // Grow-only storage, so filling it needs no construction: the first `count` are this pass's.
         std::vector<Aabb> boxes;          // what the loops stream through
         std::vector<std::int32_t> slots;  // their proxies
+        size_t count = 0;
         std::vector<CellItem> entries;    // the rest, made only for a layer that is gridded or swept
         std::uint32_t entriesPass = 0;
         std::vector<std::int32_t> start;  // cells + 1 offsets into items
@@ -167,7 +189,8 @@ private:
 
     void ApplySettings();
     void Sync();
-    bool UpdateShape(Proxy& p, CircleShape& circle, Aabb& box);
+    // Brings the proxy's shape up to date; the world box comes back as (min.x, min.y, max.x, max.y).
+    bool UpdateShape(Proxy& p, Lanes& box);
     void ReadCollider(Proxy& p);
     // The grid's cell mapping by value, so loops that also write keep it in registers.
     struct CellMap {
@@ -176,6 +199,15 @@ private:
         // Clamped without branches (NaN and negatives to 0), the same cells as clamping after truncation.
         int X(float x) const { return Clamp((x - minX) * inv, cols); }
         int Y(float y) const { return Clamp((y - minY) * inv, rows); }
+        // The cell of a box's centre, (min.x, min.y, max.x, max.y), as X and Y would give it.
+        int CenterCell(Lanes box) const {
+            const Lanes zero{0, 0, 0, 0};
+            const Lanes f = ((box + __builtin_shufflevector(box, box, 2, 3, 0, 1)) * 0.5f - Lanes{minX, minY, minX, minY}) * inv;
+            const Lanes low = zero < f ? f : zero;
+            const Lanes last{static_cast<float>(cols - 1), static_cast<float>(rows - 1), 0, 0};
+            const auto cell = __builtin_convertvector(low < last ? low : last, Ints);
+            return cell[1] * cols + cell[0];
+        }
         static int Clamp(float f, int count) {
             const float low = 0.0f < f ? f : 0.0f;
             const float last = static_cast<float>(count - 1);

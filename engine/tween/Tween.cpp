@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Log.h"
 #include "engine/time/Time.h"
@@ -106,18 +107,9 @@ struct Slot {
 constexpr std::size_t kPrefetchLines = 13;
 static_assert(sizeof(Slot) >= kPrefetchLines * 64);
 
-inline void PrefetchLine(const char* p) {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    // GCC drops a run of more than a few __builtin_prefetch calls as dead code; the instruction stays.
-    asm volatile("prefetcht0 %0" : : "m"(*p));
-#else
-    __builtin_prefetch(p);
-#endif
-}
-
 template <std::size_t... L>
 void PrefetchLines(const char* p, std::index_sequence<L...>) {
-    (PrefetchLine(p + L * 64), ...);
+    (Prefetch(p + L * 64), ...);
 }
 
 /// Pointer -> first and last slot of an intrusive list; open addressing with backward-shift deletion,
