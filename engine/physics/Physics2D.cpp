@@ -447,10 +447,15 @@ void PhysicsWorld::CrossPairs(const Layer& probe, const Layer& grid) {
     constexpr int kFixed = 2;
     if (_candidates.size() < n * kFixed) _candidates.resize(n * kFixed);
     Candidate* out = _candidates.data();
+    // The cells first, in a loop of their own: its iterations are independent, so the processor
+    // overlaps many of them, where the lookups below would stall on each one's arithmetic.
+    if (_probeCells.size() < n) _probeCells.resize(n);
+    std::int32_t* const cells = _probeCells.data();
+    for (size_t i = 0; i < n; ++i) cells[i] = cm.CenterCell(Load(boxes[i]));
     size_t nc = 0;
     for (size_t i = 0; i < n; ++i) {
         const Lanes box = Load(boxes[i]);
-        const int c = cm.CenterCell(box);
+        const int c = cells[i];
         const int k0 = start[c], k1 = start[c + 1];
         const Lanes a = box * Lanes{1, 1, -1, -1};
         auto overlaps = [&](int k) { return AllLess(a, itemBoxes[k]); };

@@ -278,6 +278,7 @@ private:
     };
     std::vector<SweepItem> _sweep;       // grow-only scratch of the swept self pairs
     std::vector<Candidate> _candidates;  // grow-only scratch of the cross lookups
+    std::vector<std::int32_t> _probeCells;  // likewise, each probe's cell
     std::vector<PairRec> _found;         // likewise
     std::vector<PendingEvent> _events;
     std::uint32_t _matrix[32];
