@@ -35,11 +35,8 @@ public:
     bool isActiveAndEnabled() const;
     bool IsDestroyed() const { return _destroyRequested; }
     /// Asks the cache early for what a callback loop reads of a component: its vtable pointer and its
-    /// destroy flag, which can sit on different lines. Forms addresses only.
-    void Prefetch() const {
-        engine::Prefetch(this);
-        engine::Prefetch(&_destroyRequested);
-    }
+    /// destroy flag, which share a line. Forms the address only.
+    void Prefetch() const { engine::Prefetch(this); }
 
     template <class T>
     T* GetComponent() const;
@@ -69,6 +66,10 @@ public:
     void StopAllCoroutines();
     bool IsCoroutineRunning(RoutineId id) const;
 
+private:
+    // Right after the vtable pointer, on the same cache line: callback loops read both.
+    bool _destroyRequested = false;
+
 protected:
     /// Components that never use Update/LateUpdate clear these in their constructor; they then cost
     /// nothing per frame.
@@ -85,7 +86,6 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _live = false;  // OnEnable delivered, OnDisable not yet
-    bool _destroyRequested = false;
     bool _destroyed = false;
     int _updateSlot = -1;
     int _lateSlot = -1;
