@@ -17,6 +17,7 @@ enum : std::uint8_t { kCollision = 0, kTrigger = 1 };
 enum : std::uint8_t { kTriggerEnter = 0, kTriggerStay = 1, kCollisionEnter = 2 };
 
 constexpr size_t kPrefetchStage = 8;  // events between two prefetch stages
+constexpr size_t kPrefetchAhead = 8;  // candidates ahead
 constexpr size_t kSyncAhead = 6;
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
@@ -483,6 +484,8 @@ void PhysicsWorld::CrossPairs(const Layer& probe, const Layer& grid) {
     const Candidate* cand = _candidates.data();
     size_t m = 0;
     for (size_t j = 0; j < nc; ++j) {
+        // The probes' proxies were last read by the sync, long enough ago to have left the cache.
+        if (j + kPrefetchAhead < nc) Prefetch(&proxies[static_cast<size_t>(slots[cand[j + kPrefetchAhead].probe])]);
         const std::int32_t slotA = slots[cand[j].probe];
         const Proxy& a = proxies[static_cast<size_t>(slotA)];
         const CellItem& b = items[cand[j].item];
