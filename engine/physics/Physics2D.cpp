@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "engine/core/Prefetch.h"
@@ -102,6 +103,9 @@ std::uint32_t PhysicsWorld::GetLayerCollisionMask(int layer) const { return Vali
 int PhysicsWorld::Register(Collider2D& collider) {
     int slot;
     if (!_freeProxies.empty()) {
+        // The lowest free slot, so colliders made one after another sit in ascending order, whatever
+        // order the earlier ones left in: the pass walks the proxies as a forward stream.
+        std::pop_heap(_freeProxies.begin(), _freeProxies.end(), std::greater<>());
         slot = _freeProxies.back();
         _freeProxies.pop_back();
     } else {
@@ -142,6 +146,7 @@ void PhysicsWorld::Unregister(int slot) {
     p.serial = 0;
     p.inGrid = false;
     _freeProxies.push_back(slot);
+    std::push_heap(_freeProxies.begin(), _freeProxies.end(), std::greater<>());
 }
 
 void PhysicsWorld::SetLive(int slot, bool live) {

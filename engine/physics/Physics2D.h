@@ -251,7 +251,7 @@ private:
     bool _settingsDirty = true;
 
     std::vector<Proxy> _proxies;
-    std::vector<std::int32_t> _freeProxies;
+    std::vector<std::int32_t> _freeProxies;  // a min-heap: the lowest free slot is reused first
     std::uint32_t _nextSerial = 0;
     std::vector<PolygonShape> _polygons;
     std::vector<std::int32_t> _freePolygons;

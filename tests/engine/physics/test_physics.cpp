@@ -553,6 +553,33 @@ TEST_F(PhysicsTest, ProbesFollowWallsThatMoveResizeOrGoAndProbesThatGrow) {
     }
 }
 
+TEST_F(PhysicsTest, ObjectsThatChangeLayerOrTurnStaticPairAsTheExactTestsSay) {
+    // Each pass files the colliders by layer as it meets them; objects that swap layers, a layer that
+    // empties and fills again, and colliders turning static must leave nothing behind from an earlier
+    // pass.
+    Physics2D::IgnoreLayerCollision(1, 1);
+    Physics2D::IgnoreLayerCollision(3, 3);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(-3, 3);
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 60; ++i) {
+        objects.push_back(Circle(std::to_string(i), {pos(rng), pos(rng)}, i % 5 == 0 ? 0.7f : 0.2f, i % 2 == 0, 1 + i % 3));
+    }
+    for (int pass = 0; pass < 8; ++pass) {
+        for (size_t i = 0; i < objects.size(); ++i) {
+            GameObject* go = objects[i];
+            if ((i + static_cast<size_t>(pass)) % 4 == 0) go->SetLayer(1 + (go->layer() % 3));  // 1 -> 2 -> 3 -> 1
+            if (pass == 4) go->SetLayer(i % 2 == 0 ? 1 : 3);                                    // layer 2 empties
+            if (pass == 6 && i % 9 == 0) go->GetComponent<Collider2D>()->SetStatic(true);
+            Move(go, {pos(rng), pos(rng)});
+        }
+        const Lines lines = Pass();
+        ASSERT_NO_FATAL_FAILURE(ExpectPairOrder(lines, pass));
+        EXPECT_EQ(Physics2D::world().stats().pairs, AllPairsCount(objects)) << pass;
+        EXPECT_EQ(Physics2D::world().stats().inGrid, 60) << pass;
+    }
+}
+
 TEST_F(PhysicsTest, PairsOfSeveralLayersDispatchInPairOrder) {
     // Pairs come from several passes (a layer meeting itself, probe layers looking into the others'
     // grids, static walls); the events still go by (lower id, higher id) and match the exact tests.
