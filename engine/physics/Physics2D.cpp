@@ -234,13 +234,9 @@ void PhysicsWorld::Sync() {
     size_t at = 0;
     for (size_t li = 0; li < liveCount; ++li) {
         const std::int32_t slot = live[li];
-        // The transforms lie all over the heap: ask for the coming ones early (addresses only).
-        if (li + kSyncAhead < liveCount) {
-            const char* t = reinterpret_cast<const char*>(&proxies[static_cast<size_t>(live[li + kSyncAhead])].transform());
-            Prefetch(t - 64);
-            Prefetch(t);
-            Prefetch(t + 64);
-        }
+        // The objects lie all over the heap: ask for the coming ones early (addresses only). What is read
+        // of one, its layer and its transform's world state, shares the line the transform starts on.
+        if (li + kSyncAhead < liveCount) Prefetch(&proxies[static_cast<size_t>(live[li + kSyncAhead])].transform());
         Proxy& p = proxies[static_cast<size_t>(slot)];
         // Worked on in locals: the proxy's flag stores would otherwise force its shape to be re-read.
         Lanes box;  // (min.x, min.y, max.x, max.y)
@@ -552,9 +548,8 @@ void PhysicsWorld::FindPairs() {
         const Layer& mine = _dynamic[l];
         // The grid spreads its items by the probes' largest half extents.
         Lanes extent{0, 0, 0, 0};  // largest (width, height), twice over
-        const Lanes* boxes = reinterpret_cast<const Lanes*>(mine.boxes.data());
         for (size_t i = 0; i < mine.count; ++i) {
-            const Lanes b = boxes[i];  // (min.x, min.y, max.x, max.y)
+            const Lanes b = Load(mine.boxes[i]);  // (min.x, min.y, max.x, max.y)
             const Lanes size = __builtin_shufflevector(b, b, 2, 3, 2, 3) - b;
             extent = extent < size ? size : extent;
         }
