@@ -57,8 +57,6 @@ std::shared_ptr<engine::Mediator> LevelView::MakeMediator() { return std::make_s
 
 std::shared_ptr<engine::Mediator> TutorialView::MakeMediator() { return std::make_shared<TutorialMediator>(this); }
 
-std::shared_ptr<engine::Mediator> TestView::MakeMediator() { return std::make_shared<TestMediator>(this); }
-
 std::shared_ptr<engine::Mediator> DialogueView::MakeMediator() { return std::make_shared<DialogueMediator>(this); }
 
 std::shared_ptr<engine::Mediator> StoryView::MakeMediator() { return std::make_shared<StoryMediator>(this); }

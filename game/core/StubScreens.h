@@ -15,6 +15,7 @@
 #include "game/screens/property/PropertyView.h"
 #include "game/screens/background/BackgroundView.h"
 #include "game/screens/background/OldBackgroundView.h"
+#include "game/screens/tester/TestView.h"
 #include "game/screens/tip/TipView.h"
 
 /// A view whose screen logic is still to come.
@@ -180,20 +181,6 @@ protected:
 class TutorialMediator : public StubMediator {
 public:
     explicit TutorialMediator(BaseView* view) : StubMediator("TUTORIAL", view, {"TUTORIAL_GAMING_TIP", "TUTORIAL_OPEN_UPGAREDVIEW", "TUTORIAL_UPGARED_POWER"}) {}
-};
-
-class TestView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/TestView/ui_testview";
-    TestView() : StubView(PATH, 90, "TEST", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class TestMediator : public StubMediator {
-public:
-    explicit TestMediator(BaseView* view) : StubMediator("TEST", view, {}) {}
 };
 
 class DialogueView : public StubView {
