@@ -3,7 +3,11 @@
 // (junk and values outside the tables change nothing), and where the entry button sits.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +17,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlBackend.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
@@ -506,6 +512,63 @@ TEST_F(TesterPanel, ARefusedFieldIsNamedAndChangesNothing) {
         EXPECT_FALSE(Shown(view->txtNotice));
         Tap(view->btnClose);
     }
+}
+
+using Rgb = std::array<int, 3>;
+
+Rgb Pixel(const SDL_Surface& shot, int x, int y) {
+    Uint32 v = 0;
+    std::memcpy(&v, static_cast<const Uint8*>(shot.pixels) + y * shot.pitch + shot.format->BytesPerPixel * x,
+                shot.format->BytesPerPixel);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(v, shot.format, &r, &g, &b);
+    return {r, g, b};
+}
+
+/// The share of sampled points of a UI rectangle (from the top left) that pass `pred`, on the half-size shot.
+template <class Pred>
+float Share(const SDL_Surface& shot, float x0, float y0, float x1, float y1, Pred pred) {
+    int n = 0, total = 0;
+    for (float y = y0; y <= y1; y += 4)
+        for (float x = x0; x <= x1; x += 4) {
+            ++total;
+            if (pred(Pixel(shot, static_cast<int>(x / 2), static_cast<int>(y / 2)))) ++n;
+        }
+    return static_cast<float>(n) / static_cast<float>(total);
+}
+
+bool Light(Rgb c) { return c[0] > 190 && c[1] > 200 && c[2] > 225; }
+bool Yellow(Rgb c) { return c[0] > 220 && c[1] > 170 && c[2] < 120; }
+
+TEST_F(TesterPanel, ScreenshotsOfTheClosedButtonTheListAndTwoTools) {
+    const auto shoot = [this](const std::string& file) {
+        auto backend = engine::SdlBackend::CreateOffscreen(540, 960);
+        if (!backend) return std::shared_ptr<SDL_Surface>();
+        game->app().renderSystem().Render(game->app().scene(), *backend);
+        backend->SaveScreenshot(std::string(CELLBURST_TEST_BINARY_DIR) + "/" + file);
+        return std::shared_ptr<SDL_Surface>(backend->ReadPixels(), SDL_FreeSurface);
+    };
+    // The light panel fills the middle of the screen exactly while a tool or the list is open.
+    const auto panel = [](const SDL_Surface& shot) { return Share(shot, 140, 760, 940, 1100, Light); };
+    auto closed = shoot("screens_tester_closed.png");
+    ASSERT_NE(closed, nullptr);
+    EXPECT_LT(panel(*closed), 0.05f);
+    Tap(view->btnEnter);
+    auto list = shoot("screens_tester_list.png");
+    EXPECT_GT(panel(*list), 0.3f);
+    Tap(view->btnLevel);
+    auto level = shoot("screens_tester_level.png");
+    EXPECT_GT(Share(*level, 140, 900, 940, 1000, Light), 0.3f);
+    Type(view->inputLevelParams[0], "0");
+    Tap(view->btnEnterLevel);
+    auto refused = shoot("screens_tester_level_refused.png");
+    EXPECT_GT(Share(*refused, 60, 100, 1020, 200, Yellow), 0.02f);  // the reason, above the panel
+    Type(view->inputLevelParams[0], "1");
+    view->tranLevel->gameObject().SetActive(false);
+    Tap(view->btnEnter);
+    Tap(view->btnVenomAngle);
+    auto venom = shoot("screens_tester_venom.png");
+    EXPECT_GT(panel(*venom), 0.3f);
 }
 
 TEST(TesterInput, FieldsHoldOneNumberAndNothingElse) {
