@@ -22,6 +22,8 @@
 #include "game/data/LuckyDrawManager.h"
 #include "game/data/TaskManager.h"
 #include "game/screens/main/MainView.h"
+#include "game/battle/rewards/FloatGold.h"
+#include "game/battle/rewards/FloatRewards.h"
 #include "game/core/AudioManager.h"
 #include "game/core/UpgradeHooks.h"
 #include "game/data/DiamondManager.h"
@@ -536,8 +538,9 @@ void MainMediator::GetOffLineReward(bool byVideo) {
     _curTime = 0;
     const engine::Vec3 from = v.btnOffline->transform().position();
     const engine::Vec3 to = v.traIcon->position();
-    IUpgradeHooks::Get().FloatByCircle(ResPath::FLOATCOIN, 20, {from.x, from.y}, {to.x, to.y}, 0.25f,
-                                       UIManager::LAYER_SPRITE, [this] { OnCompleteRewardOffline(); });
+    // From the collector itself, so the coins are seen leaving it for the counter.
+    FloatRewards::FloatByCircle<FloatGold>(ResPath::FLOATCOIN, 20, {from.x, from.y}, {to.x, to.y}, 0.25f,
+                                           [this] { OnCompleteRewardOffline(); }, FloatRewards::BattleLayer());
     AudioManager::Instance().PlaySound("coin", 0.5f, 4, 0.2f);
 }
 

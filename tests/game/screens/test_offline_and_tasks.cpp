@@ -2,10 +2,15 @@
 // dialogs; the daily task screen. Driven through the whole game with pointer taps and the harness clock.
 #include <gtest/gtest.h>
 
+#include "common/TinyHttpServer.h"
+
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -27,6 +32,7 @@
 #include "game/data/GameUtils.h"
 #include "game/data/LuckyDrawManager.h"
 #include "game/data/TaskManager.h"
+#include "game/data/WalletCredit.h"
 #include "game/screens/dialog/DialogMediator.h"
 #include "game/screens/dialog/DialogView.h"
 #include "game/screens/main/MainMediator.h"
@@ -35,6 +41,7 @@
 #include "game/screens/tasks/DailyTaskView.h"
 #include "game/screens/tasks/UITaskItem.h"
 #include "game/services/ServiceEvents.h"
+#include "game/services/ServiceOptions.h"
 #include "game/services/StoreLink.h"
 
 namespace {
@@ -355,6 +362,9 @@ TEST_F(OfflineAndTasks, TheLuckyDrawButtonCountsDownToFiveInTheMorningOnceUsed) 
     ASSERT_TRUE(LuckyDrawManager::Instance().CanLuckyDraw());
     EXPECT_TRUE(main->btnLuckDrawBox->enabled());
     EXPECT_EQ(main->txtLuckDrawBoxTime->text(), "");
+    TapOn(main->btnLuckDrawBox);
+    EXPECT_EQ(game.Count(UN::LUCK_DRAW_BOX_INIT), 1);
+    UIManager::Instance().HideView(VN::LUCK_BOX_DRAW_VIEW);
     LuckyDrawManager::Instance().SetLuckyBoxTime(1);  // today's draw used
     GameFacade::Instance().SendNotification(UN::MAIN_INIT);
     EXPECT_FALSE(main->btnLuckDrawBox->enabled());
@@ -411,6 +421,59 @@ TEST_F(OfflineAndTasks, AReplyThatIsNotAStoreLinkNeverOpensTheUpdateDialog) {
     auto opened = ServiceEvents::Of("host", "OpenURL");
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_TRUE(opened[0]["allowed"].get<bool>());
+}
+
+TEST(OfflineAndTasksWeb, TheWebServicesReplyOpensTheUpdateDialogOnlyForAStoreLink) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    struct Case {
+        const char* reply;
+        bool opens;
+    };
+    const ServiceOptions saved = ServiceOptions::Current();
+    for (const Case& c : {Case{"http://play.google.com/store/apps/details?id=x", false},
+                          Case{"https://evil.example/app", false}, Case{"not a link at all", false},
+                          Case{"https://play.google.com/store/apps/details?id=com.cellburst.game", true}}) {
+        SCOPED_TRACE(c.reply);
+        testhttp::TinyServer server([&c](const testhttp::Received&) { return testhttp::Reply(200, c.reply); });
+        ASSERT_EQ(ServiceOptions::Current().ApplySvc("web=" + server.Url("")), "");
+        GameHarness::Options o;
+        o.memoryStore = true;
+        StartSceneSettings scene;
+        scene.urlController = true;
+        o.game.scene = scene;
+        GameHarness game(o);
+        ASSERT_TRUE(game.Boot());
+        ServiceEvents::ClearRecorded();  // the reply is handled in a later frame
+        // Frames until the answer has been handled; the bound only turns a hang into a failure.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (ServiceEvents::Of("http", "StoreLink").empty() && std::chrono::steady_clock::now() < deadline) {
+            game.Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        game.Step(2);
+        const auto handled = ServiceEvents::Of("http", "StoreLink");
+        ASSERT_EQ(handled.size(), 1u);
+        EXPECT_EQ(handled[0]["accepted"].get<bool>(), c.opens);
+        auto* dialog = UIManager::Instance().GetView<DialogView>(VN::DIALOG_VIEW);
+        EXPECT_EQ(game.Count(UN::DIALOG_DOWNLOAD), c.opens ? 1 : 0);
+        EXPECT_EQ(dialog && dialog->IsShow(), c.opens);
+        if (c.opens) {
+            EXPECT_TRUE(dialog->tranDownload->gameObject().activeSelf());
+        }
+    }
+    ServiceOptions::Current() = saved;
+}
+
+TEST(OfflineAndTasksWallet, AMultipliedCreditNeverTurnsTheWalletIntoInfinity) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    GameHarness game;
+    ASSERT_TRUE(game.Boot());
+    game.Step(2);
+    GameData::SetCurCoin(std::numeric_limits<float>::max() / 2);
+    WalletCredit::AddCoins(std::numeric_limits<float>::max(), false);
+    EXPECT_TRUE(std::isfinite(GameData::CurCoin));
+    EXPECT_EQ(GameData::CurCoin, std::numeric_limits<float>::max());
+    EXPECT_TRUE(std::isfinite(static_cast<float>(game.SavedNumber("CurCoin"))));
 }
 
 // ---- Daily task screen ----------------------------------------------------------------------------------
