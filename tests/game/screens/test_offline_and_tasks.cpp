@@ -230,13 +230,17 @@ TEST_F(OfflineAndTasks, TwoHoursAwayTheDialogCollectRaisesTheSavedCoinsOnceAndAR
     EXPECT_FLOAT_EQ(GameData::CurCoin, static_cast<float>(before + amount));
 }
 
-TEST_F(OfflineAndTasks, TwentyMinutesAwayCollectsAtOnceWithoutTheDialog) {
-    StartClosedFor(1200 * 1000);
-    const int amount = Expected(1200);
-    const double before = SavedCoins();
-    TapOn(main->btnOffline);
-    EXPECT_FALSE(Dialog() && Dialog()->IsShow());
-    EXPECT_DOUBLE_EQ(SavedCoins(), before + amount);
+TEST_F(OfflineAndTasks, UpToTwentyMinutesAwayCollectsAtOnceAndLongerOpensTheDialog) {
+    for (std::int64_t seconds : {1200, 1201}) {
+        SCOPED_TRACE(seconds);
+        StartClosedFor(seconds * 1000);
+        const int amount = Expected(seconds);
+        const double before = SavedCoins();
+        TapOn(main->btnOffline);
+        const bool dialog = Dialog() && Dialog()->IsShow();
+        EXPECT_EQ(dialog, seconds > 1200);
+        EXPECT_DOUBLE_EQ(SavedCoins(), dialog ? before : before + amount);
+    }
 }
 
 TEST_F(OfflineAndTasks, TheVideoCollectPaysFourTimesWhatWasShownEvenAfterTheCollectorTicked) {
@@ -504,6 +508,13 @@ TEST_F(OfflineAndTasks, ACompleteMissionClaimedFromTheTaskScreenPaysOnceAndARest
     EXPECT_FALSE(Row(3)->btnReward->enabled());
     EXPECT_EQ(ButtonSprite(Row(2)), "GameAtlas/MainAtlas/anniu_b_1");
     EXPECT_EQ(ButtonSprite(Row(3)), "GameAtlas/MainAtlas/anniu_b_3");
+    // The reward is the mission's rate times the day's base: 0.4 x 8.5K reads 3.4K.
+    const std::string base = GameData::TaskFirePowerCost;
+    GameData::TaskFirePowerCost = "8.5K";
+    GameFacade::Instance().SendNotification(UN::TASK_INIT);
+    EXPECT_EQ(Row(2)->txtReward->text(), "3.4K");
+    GameData::TaskFirePowerCost = base;
+    GameFacade::Instance().SendNotification(UN::TASK_INIT);
     EXPECT_TRUE(Row(5)->isSpecial());
     EXPECT_EQ(Row(5)->txtNum->text(), "");
     EXPECT_TRUE(Row(5)->objStar->activeSelf());
