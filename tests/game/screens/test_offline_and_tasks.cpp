@@ -585,20 +585,46 @@ TEST_F(OfflineAndTasks, TwoClaimsWithinASecondEachPayTheirOwnMission) {
     EXPECT_EQ(engine::Prefs::GetInt("TaskReward_1", -1), 1);
 }
 
-TEST_F(OfflineAndTasks, AKillDuringTheMissionBurstKeepsTheClaim) {
-    StartClosedFor(0, 10);
-    SeedTasks({1, 2, 3, 4, 5, 8}, {1, 0, 0, 0, 0, 1});
-    OpenTaskScreen();
-    const float reward = Reward(0);
-    const double before = SavedCoins();
-    TapOn(Row(0)->btnReward);
-    Seconds(0.4f);
-    TapOn(Dialog()->btnLeft);
-    game.Step(10);
-    ASSERT_TRUE(game.Restart());
-    game.Step(3);
-    EXPECT_DOUBLE_EQ(SavedCoins(), static_cast<double>(static_cast<float>(before) + reward));
-    EXPECT_FALSE(TaskManager::Instance().IsReward(0));
+TEST_F(OfflineAndTasks, AKillDuringAnyClaimsBurstKeepsTheCreditOnceAndTheClaimSpent) {
+    enum class Claim { MissionPlain, MissionVideo, FinalMission, FreeDiamonds };
+    for (Claim claim : {Claim::MissionPlain, Claim::MissionVideo, Claim::FinalMission, Claim::FreeDiamonds}) {
+        SCOPED_TRACE(static_cast<int>(claim));
+        StartClosedFor(0, 10);
+        SeedTasks({1, 2, 3, 4, 5, 8}, {1, 3, 3, 5, 20, 5}, {0, 1, 1, 1, 1, 0});
+        const double coins = SavedCoins(), diamonds = SavedDiamonds();
+        double wantCoins = coins, wantDiamonds = diamonds;
+        if (claim == Claim::FreeDiamonds) {
+            ExtendSideBar();
+            TapOn(main->btnDiamondOffline);
+            wantDiamonds += 10;
+        } else {
+            OpenTaskScreen();
+            const int slot = claim == Claim::FinalMission ? 5 : 0;
+            const float reward = Reward(slot) * (claim == Claim::MissionVideo ? 4.0f : 1.0f);
+            TapOn(Row(slot)->btnReward);
+            if (claim != Claim::FinalMission) {
+                Seconds(0.4f);
+                TapOn(claim == Claim::MissionPlain ? Dialog()->btnLeft : Dialog()->btnRight);
+            }
+            wantCoins = static_cast<double>(static_cast<float>(coins) + reward);
+        }
+        game.Step(12);  // the answer is in; the pieces are still flying
+        ASSERT_TRUE(game.Restart());
+        game.Step(3);
+        Bind();
+        EXPECT_DOUBLE_EQ(SavedCoins(), wantCoins);
+        EXPECT_DOUBLE_EQ(SavedDiamonds(), wantDiamonds);
+        // Spent: nothing is claimable twice after the restart.
+        TaskManager::Instance().Init();
+        if (claim == Claim::FreeDiamonds) {
+            EXPECT_FALSE(DiamondManager::Instance().IsCanGotShowVideoReward());
+        } else {
+            EXPECT_FALSE(TaskManager::Instance().IsReward(claim == Claim::FinalMission ? 5 : 0));
+        }
+        Seconds(2);
+        EXPECT_DOUBLE_EQ(SavedCoins(), wantCoins);
+        EXPECT_DOUBLE_EQ(SavedDiamonds(), wantDiamonds);
+    }
 }
 
 TEST_F(OfflineAndTasks, EveryMissionTypeCountsToItsTargetAndPaysItsRate) {
