@@ -17,6 +17,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GameText.h"
 #include "game/data/GameUtils.h"
+#include "game/data/LanguageManager.h"
 #include "game/data/ResPath.h"
 #include "game/data/TaskManager.h"
 #include "game/data/WalletCredit.h"
@@ -78,6 +79,12 @@ void DialogMediator::ShowPanel(engine::Transform* panel) {
     if (auto* base = static_cast<BaseView*>(_view)) base->Show(*panel, 1.0f);
 }
 
+void DialogMediator::SetHeader(int textId) {
+    if (!V().txtHeader) return;
+    std::string text = LanguageManager::Instance().GetText(textId);
+    if (!text.empty()) V().txtHeader->SetText(std::move(text));
+}
+
 void DialogMediator::SetVideoButton(const char* checkPath) {
     DialogView& v = V();
     const bool ready = AdManager::Instance().IsLoad(GameData::AD_VEDIO, checkPath);
@@ -91,6 +98,7 @@ void DialogMediator::SetOffLine() {
     _videoOpen = false;
     v.txtRightCollect->SetText(GameText::COLLECT + " x4");
     ShowPanel(v.tranReward);
+    SetHeader(HEADER_OFFLINE_TEXT);
     v.txtTitle->SetText(GameText::Format(GameText::DIALOG_OFFLINE, GameUtils::CoinParse(GameData::OffLineCoin)));
     SetVideoButton("OnClickOffline");
 }
@@ -99,6 +107,7 @@ void DialogMediator::SetTask(int slot) {
     DialogView& v = V();
     _videoOpen = false;
     ShowPanel(v.tranReward);
+    SetHeader(HEADER_TASK_TEXT);
     v.txtRightCollect->SetText(GameText::COLLECT + " x4");
     v.txtTitle->SetText(GameText::Format(GameText::DIALOG_TASK,
                                          GameUtils::FloatToUnit(TaskManager::Instance().GetRewardCoin(slot))));

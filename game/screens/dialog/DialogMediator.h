@@ -23,6 +23,9 @@ public:
     static constexpr const char* UPGRADE_INACTIVE = "anniu_b_3";
     static constexpr const char* ATLAS = "GameAtlas/MainAtlas";
     static constexpr int VIDEO_MULTIPLE = 4;
+    // Language-table words of the reward panel's ribbon.
+    static constexpr int HEADER_OFFLINE_TEXT = 120;  // "Offline earnings"
+    static constexpr int HEADER_TASK_TEXT = 134;     // "Daily reward"
 
     explicit DialogMediator(DialogView* view);
 
@@ -53,6 +56,7 @@ private:
     DialogView& V() const { return *_view; }
     void SetVideoButton(const char* checkPath);
     void ShowPanel(engine::Transform* panel);
+    void SetHeader(int textId);
 
     DialogView* _view;
     int _state = 0;

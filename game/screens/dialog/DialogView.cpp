@@ -34,6 +34,7 @@ void DialogView::OnInit() {
     tranDownload = &b.Find("root_download");
     btnDonwload = b.Get<engine::Button>("root_download/btn_download");
     txtDownLoad = b.Get<engine::Text>("root_download/txt_content");
+    txtHeader = b.TryGet<engine::Text>("TranGetReward/ImgRibbon/TxtHeader");
     GameFacade::Instance().RegisterMediator(std::make_shared<DialogMediator>(this));
 }
 

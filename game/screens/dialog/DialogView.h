@@ -40,4 +40,6 @@ public:
     engine::Transform* tranDownload = nullptr;
     engine::Button* btnDonwload = nullptr;
     engine::Text* txtDownLoad = nullptr;
+    // Optional decoration of this layout: the reward panel's ribbon label.
+    engine::Text* txtHeader = nullptr;
 };
