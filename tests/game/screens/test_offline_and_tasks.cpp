@@ -341,6 +341,21 @@ TEST_F(OfflineAndTasks, FreeDiamondsComeFromAVideoThenCountDownHalfAnHour) {
     EXPECT_TRUE(main->btnDiamondOffline->enabled());
 }
 
+TEST_F(OfflineAndTasks, AtLevelEightTheSideBarComesOutWithAFingerOnTheFreeDiamonds) {
+    StartClosedFor(0, 8);
+    Seconds(0.5f);
+    EXPECT_TRUE(mainMediator->IsExtend());
+    EXPECT_TRUE(main->tranDiamondOfflineTip->gameObject().activeSelf());
+    EXPECT_TRUE(main->btnTask->gameObject().activeSelf());
+    // The press hides the finger.
+    TapOn(main->btnDiamondOffline);
+    EXPECT_FALSE(main->tranDiamondOfflineTip->gameObject().activeSelf());
+    // Below level 8 there is no side bar and no free diamonds.
+    StartClosedFor(0, 7);
+    EXPECT_FALSE(main->btnExtend->gameObject().activeSelf());
+    EXPECT_FALSE(main->tranDiamondOffline->gameObject().activeSelf());
+}
+
 TEST_F(OfflineAndTasks, RateAndCarOpenOnlyValidatedStoreLinks) {
     StartClosedFor(0, 9);
     ExtendSideBar();
