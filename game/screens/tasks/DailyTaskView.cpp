@@ -3,12 +3,27 @@
 #include <memory>
 
 #include "engine/core/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiScreen.h"
+#include "engine/ui/UiTweens.h"
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
 #include "game/screens/tasks/DailyTaskMediator.h"
 #include "game/screens/tasks/UITaskItem.h"
+
+void DailyTaskView::OnShow(std::function<void()> callback) {
+    const bool wasShown = IsShow();
+    BaseView::OnShow(std::move(callback));
+    engine::GameObject* root = Root();
+    if (wasShown || !root) return;
+    // A quick fade in, so the list does not just appear over the main screen.
+    if (auto* group = root->GetComponent<engine::CanvasGroup>()) {
+        engine::Tweens::Kill(group);
+        group->SetAlpha(0);
+        engine::DOFade(*group, 1, 0.2f);
+    }
+}
 
 void DailyTaskView::OnLoad() {
     BaseView::OnLoad();

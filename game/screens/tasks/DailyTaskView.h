@@ -16,6 +16,7 @@ public:
     static constexpr const char* PATH = "GameUI/DailyTask/ui_dailytaskview";
     static constexpr int LAYER = 80;
 
+    void OnShow(std::function<void()> callback) override;
     void OnLoad() override;
     void OnInit() override;
     void OnHide(std::function<void()> callback) override;

@@ -279,20 +279,26 @@ TEST_F(OfflineAndTasks, AVideoNotWatchedPaysThePlainAmountAndCloseClaimsNothing)
 }
 
 TEST_F(OfflineAndTasks, AKillDuringTheBurstKeepsTheCoinsAndNeverPaysAgain) {
-    StartClosedFor(2 * kHour);
-    const int amount = GameData::OffLineCoin;
-    const double before = SavedCoins();
-    TapOn(main->btnOffline);
-    Seconds(0.4f);
-    TapOn(Dialog()->btnRight);
-    game.Step(10);  // the video answered; the pieces are still flying
-    ASSERT_NE(mainMediator->CollectingCoins(), 0);
-    ASSERT_TRUE(game.Restart());
-    game.Step(3);
-    Bind();
-    EXPECT_DOUBLE_EQ(SavedCoins(), before + 4.0 * amount);
-    // The offline clock restarted with the credit: nothing is waiting to be collected twice.
-    EXPECT_EQ(GameData::OffLineCoin, 0);
+    for (bool video : {false, true}) {
+        SCOPED_TRACE(video);
+        StartClosedFor(2 * kHour);
+        const int amount = GameData::OffLineCoin;
+        const double before = SavedCoins();
+        TapOn(main->btnOffline);
+        Seconds(0.4f);
+        TapOn(video ? Dialog()->btnRight : Dialog()->btnLeft);
+        game.Step(10);  // paid; the pieces are still flying
+        ASSERT_NE(mainMediator->CollectingCoins(), 0);
+        ASSERT_TRUE(game.Restart());
+        game.Step(3);
+        Bind();
+        EXPECT_DOUBLE_EQ(SavedCoins(), before + (video ? 4.0 : 1.0) * amount);
+        // The offline clock restarted with the credit: nothing is waiting to be collected twice.
+        EXPECT_EQ(GameData::OffLineCoin, 0);
+        TapOn(main->btnOffline);
+        Seconds(2);
+        EXPECT_DOUBLE_EQ(SavedCoins(), before + (video ? 4.0 : 1.0) * amount);
+    }
 }
 
 TEST_F(OfflineAndTasks, AHugeOfflineAmountTimesFourDoesNotWrap) {
