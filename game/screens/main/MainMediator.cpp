@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -9,26 +10,26 @@
 #include "engine/mvc/Notification.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiTweens.h"
+#include "game/battle/rewards/FloatGold.h"
+#include "game/battle/rewards/FloatRewards.h"
+#include "game/core/AudioManager.h"
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
 #include "game/core/ServiceShims.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
+#include "game/core/UpgradeHooks.h"
 #include "game/core/ViewNames.h"
+#include "game/data/DiamondManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameText.h"
 #include "game/data/GameUtils.h"
 #include "game/data/LanguageManager.h"
 #include "game/data/LuckyDrawManager.h"
-#include "game/data/TaskManager.h"
-#include "game/screens/main/MainView.h"
-#include "game/battle/rewards/FloatGold.h"
-#include "game/battle/rewards/FloatRewards.h"
-#include "game/core/AudioManager.h"
-#include "game/core/UpgradeHooks.h"
-#include "game/data/DiamondManager.h"
 #include "game/data/ResPath.h"
+#include "game/data/TaskManager.h"
 #include "game/data/WalletCredit.h"
+#include "game/screens/main/MainView.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyticsEvent.h"
 #include "game/services/AnalyticsEventReport.h"
