@@ -400,6 +400,10 @@ TEST_F(OfflineAndTasks, TheLuckyDrawButtonCountsDownToFiveInTheMorningOnceUsed) 
     Seconds(1.05f);
     EXPECT_NE(main->txtLuckDrawBoxTime->text(), first);
     EXPECT_EQ(main->txtLuckDrawBoxTime->text(), GameUtils::ParseSecondToHHMMSS(static_cast<int>(GameUtils::GetNextDayTime())));
+    // The init counts the bar as collapsed; bring it out again for the picture.
+    mainMediator->OnClickExtend();
+    Seconds(0.4f);
+    Shoot("screens_main_lucky_wait.png");
     // Leaving the main screen stops the count.
     UIManager::Instance().HideView(VN::MAIN_VIEW, UN::MAIN_HIDE);
     const std::string left = main->txtLuckDrawBoxTime->text();
