@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/battle/BallManager.h"
 #include "game/battle/boosts/BattleItem.h"
 #include "game/battle/items/ItemBase.h"
@@ -25,6 +28,7 @@
 #include "game/battle/weapons/SmallBulletSuperShooter.h"
 #include "engine/time/Random.h"
 #include <functional>
+#include "game/core/GameFlowCommand.h"
 #include "game/core/GameHarness.h"
 #include "game/core/UIManager.h"
 #include "game/core/ViewNames.h"
@@ -326,6 +330,239 @@ TEST_F(Items, LeavingTheLevelEndsEveryEffect) {
     ASSERT_NE(view, nullptr);
     game->Step(1);
     EXPECT_EQ(view->uIItemIconContent->transform().childCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+bool Under(const engine::GameObject* go, const engine::GameObject* root) {
+    for (const engine::Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == root) return true;
+    return false;
+}
+
+engine::Vec2 CenterOf(const engine::Component& c) {
+    auto* rt = c.gameObject().GetComponent<engine::RectTransform>();
+    engine::Vec3 corners[4];
+    rt->GetWorldCorners(corners);
+    return engine::Input::WorldToScreen({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+}
+
+class Boosts : public Items {
+protected:
+    /// Level 21 with one of boost `id` owned; the finger lifts so the HUD's boost panel opens.
+    void OwnOneAndStart(int id) {
+        GameData::SetTutorialStat(TutorialStateType::Finish);
+        GameData::SetCurLevel(20);
+        GameData::BattleItemData->SetIsGiveProps(true);
+        for (int k = 1; k <= 5; ++k) GameData::BattleItemData->SaveOwnBattleItem(k, k == id ? 1 : 0);
+        game->Step(1);
+        ASSERT_TRUE(game->Restart());
+        game->Step(2);
+        Start();
+        RoleManager::Instance().BattleItemSetSheild(id != 4);  // the ship stands still meanwhile
+        game->Up(finger);
+        game->Step(40);
+    }
+    BattleView* Hud() const { return UIManager::Instance().GetView<BattleView>(ViewNames::BATTLE_VIEW); }
+
+    /// A tap on boost button `index` of the HUD panel, where a finger would put it.
+    void PressBoost(int index) {
+        engine::Selectable* button = Hud()->BattleItemButtons[static_cast<size_t>(index)];
+        ASSERT_TRUE(button->gameObject().activeInHierarchy());
+        ASSERT_TRUE(button->interactable());
+        const engine::Vec2 at = CenterOf(*button);
+        const engine::RaycastResult hit = engine::EventSystem::Raycast(at);
+        ASSERT_TRUE(Under(hit.gameObject, &button->gameObject()))
+            << "covered by " << (hit.gameObject ? hit.gameObject->name() : "nothing");
+        game->Tap(at);
+    }
+};
+
+TEST_F(Boosts, EachBoostIsUsedFromTheHudCountsDownAndEndsAndItsStockIsSaved) {
+    struct Case {
+        int id;
+        std::function<bool()> on;
+    } cases[] = {
+        {1, [] { return GameData::BattleItemData->BattleEnhanceBulletDamageFactor == 2 &&
+                        GameData::BattleItemData->BattleIsPlayerBulletEnhanced; }},
+        {2,
+         [] {
+             Player* p = RoleManager::Instance().GetLeaderObj();
+             return GameData::BattleItemData->BattleItemAddfirespeed == 50 &&
+                    GameData::BattleItemData->BattleItemBullettimes == 2 &&
+                    dynamic_cast<SmallBulletSuperShooter*>(p->shooter()) != nullptr;
+         }},
+        {3, [] { return GameData::BattleItemData->BattleItemWeakenVenomSpeedFactor == 0.2f; }},
+        {4,
+         [] {
+             Player* p = RoleManager::Instance().GetLeaderObj();
+             return GameData::IsHurt && p->itemShield() && p->shield()->activeSelf();
+         }},
+        {5, [] { return !BattleItemManager::Instance().CheckItemStateReady(5); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.id);
+        OwnOneAndStart(k.id);
+        ASSERT_EQ(GameData::BattleItemData->GetOwnBattleItem(k.id), 1);
+        const int timeouts = game->Count("BATTLE_ITEM_STATE_TIMEOUT");
+        PressBoost(k.id - 1);
+        ASSERT_EQ(game->Count("BATTLE_ITEM_STATE_START"), 1);
+        EXPECT_TRUE(k.on());
+        // Used: one fewer in the saved progress, at once.
+        EXPECT_EQ(game->SavedNumber("BattleItem" + std::to_string(k.id)), 0);
+        EXPECT_EQ(engine::Time::timeScale, 1.0f);
+        auto* boost = dynamic_cast<BattleItem*>(BattleItemManager::Instance().GetBattleItem(k.id));
+        ASSERT_NE(boost, nullptr);
+        EXPECT_EQ(boost->CurrentBattleItemState, BattleItemState::InUse);
+        EXPECT_EQ(Hud()->uIItemIconContent->transform().childCount(), 1);
+        EXPECT_TRUE(boost->ActionItemCountDownUpdate != nullptr);
+        // It counts down for its time and ends.
+        Seconds(static_cast<float>(boost->ItemTime) - 0.2f);
+        EXPECT_TRUE(k.id == 5 || k.on());
+        Seconds(0.3f);
+        EXPECT_FALSE(k.id != 5 && k.on());
+        EXPECT_EQ(boost->CurrentBattleItemState, BattleItemState::Ready);
+        EXPECT_EQ(game->Count("BATTLE_ITEM_STATE_TIMEOUT"), timeouts + 1);
+        game->Step(1);
+        EXPECT_EQ(Hud()->uIItemIconContent->transform().childCount(), 0);
+        EXPECT_FALSE(Over());
+        // The count stays used over a restart.
+        ASSERT_TRUE(game->Restart());
+        game->Step(2);
+        EXPECT_EQ(GameData::BattleItemData->GetOwnBattleItem(k.id), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Items, ReviveProtectionAndTheShieldBoostAreTwoSources) {
+    Start();
+    Player* ship = RoleManager::Instance().GetLeaderObj();
+    RoleManager& roles = RoleManager::Instance();
+    // The boost's shield outlasts a revive's protection: the fade never hides it.
+    roles.BattleItemSetSheild(true);
+    ship->Protect();
+    Seconds(Player::REVIVE_PROTECT_TIME + 0.2f);
+    EXPECT_FALSE(ship->reviveProtected());
+    EXPECT_TRUE(GameData::IsHurt);
+    EXPECT_TRUE(ship->shield()->activeSelf());
+    EXPECT_EQ(ship->rendererShield()->color.a, 1.0f);
+    roles.BattleItemSetSheild(false);
+    EXPECT_FALSE(GameData::IsHurt);
+    EXPECT_FALSE(ship->shield()->activeSelf());
+    // A shield boost ending during the protection leaves the protection to run out on its own.
+    ship->Protect();
+    roles.BattleItemSetSheild(true);
+    Seconds(1);
+    roles.BattleItemSetSheild(false);
+    EXPECT_TRUE(GameData::IsHurt);
+    EXPECT_TRUE(ship->shield()->activeSelf());
+    Seconds(Player::REVIVE_PROTECT_TIME);
+    EXPECT_FALSE(GameData::IsHurt);
+    EXPECT_FALSE(ship->shield()->activeSelf());
+}
+
+TEST_F(Items, AFastFireTimeOutNeverRestartsTheGunOfADeadShip) {
+    Start();
+    Player* ship = RoleManager::Instance().GetLeaderObj();
+    RoleManager::Instance().BattleItemSetSheild(true);
+    DropOnShip(ItemKind::FastFireRate);
+    game->Step(3);
+    ASSERT_EQ(GameData::Addfirespeed, 50);
+    ASSERT_EQ(ship->shootingRoutines(), 1);
+    // The ship is hit and waits for the revive offer: its gun is stopped.
+    GameData::IsDie = true;
+    RoleManager::Instance().PauseLeader(false, false);
+    ASSERT_EQ(ship->shootingRoutines(), 0);
+    Seconds(6.2f);
+    EXPECT_EQ(GameData::Addfirespeed, 0);
+    EXPECT_EQ(ship->shootingRoutines(), 0);
+    GameData::IsDie = false;
+}
+
+TEST_F(Items, ALevelWithItemsAndBoostsInUseIsPlayedToThePass) {
+    GameData::BattleItemData->SetIsGiveProps(true);
+    for (int k = 1; k <= 5; ++k) GameData::BattleItemData->SaveOwnBattleItem(k, 2);
+    Progress(20);
+    Start();
+    const LevelStruct& row = ConfigManager::Instance().LevelJson[20];
+    ASSERT_GE(row.ItemsDropNum.front(), 1);
+    // Items are dropped along the way; the follower takes what comes to it, and two boosts are used.
+    bool usedFirst = false, usedSecond = false;
+    for (int f = 0; f < 40000 && !Over(); ++f) {
+        if (f == 300 && !usedFirst) {
+            usedFirst = BattleItemManager::Instance().ConsumeItem(4);
+        }
+        if (f == 1200 && !usedSecond) usedSecond = BattleItemManager::Instance().ConsumeItem(1);
+        if (f % 400 == 0) {
+            const engine::Vec3 p = RoleManager::Instance().GetLeader()->localPosition();
+            ItemSpawnManager::Instance().Sqawn({p.x, p.y + 4}, f % 800 == 0 ? ItemKind::WeakenVenom : ItemKind::EnhanceBulletDamage,
+                                               {0, -1}, false);
+        }
+        e2e::FollowStep(*game, finger);
+    }
+    EXPECT_TRUE(usedFirst);
+    EXPECT_TRUE(usedSecond);
+    ASSERT_EQ(game->Count("GAME_PASS"), 1);
+    EXPECT_GT(game->Count("BATTLE_GAIN_ITEM"), 0);
+    EXPECT_EQ(GameData::BattleItemData->GetOwnBattleItem(4), 1);
+    EXPECT_EQ(GameData::BattleItemData->GetOwnBattleItem(1), 1);
+    // The pass cleaned the field: every effect is over.
+    game->Step(5);
+    EXPECT_TRUE(RoleManager::Instance().ItemsInEffect.empty());
+    EXPECT_EQ(GameData::WeakenVenomSpeedFactor, 1.0f);
+    EXPECT_EQ(GameData::EnhanceBulletDamageFactor, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Items, TenLevelsFromLevelTenDropItemsThatAreTakenWithoutAnErrorLine) {
+    // A ship upgraded as a player at level 10 would have it.
+    GameData::SetFirePower(14);
+    GameData::SetFireSpeed(14);
+    Progress(9);
+    std::vector<std::string> errors;
+    const int sink = engine::Log::AddSink([&errors](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(text);
+    });
+    int gains = 0, drops = 0, passed = 0;
+    for (int level = 0; level < 10; ++level) {
+        SCOPED_TRACE(level);
+        passes = game->Count("GAME_PASS") + game->Count("GAME_FAIL");
+        Start();
+        for (int frames = 0; frames < 40000 && !Over(); ++frames) {
+            // A player goes for a good item coming down; otherwise under the lowest virus.
+            ItemBase* wanted = nullptr;
+            for (int k : ItemSpawnManager::ForwardItem())
+                for (GameItem* g : GameItemManager::Instance().Pool(ResPath::ITEM_LIST[static_cast<size_t>(k - 1)]))
+                    if (auto* it = dynamic_cast<ItemBase*>(g); it && it->onField() && it->velocity().y < 0) wanted = it;
+            if (wanted) {
+                e2e::SteerShipTo(*game, finger, {wanted->transform().position().x, e2e::kShipY});
+                game->Step(1);
+            } else {
+                e2e::FollowStep(*game, finger);
+            }
+        }
+        ASSERT_TRUE(Over());
+        passed += game->Count("GAME_PASS");
+        gains += game->Count("BATTLE_GAIN_ITEM");
+        drops += static_cast<int>(std::count(GameFlowData::GetDropItemsInGame.begin(),
+                                             GameFlowData::GetDropItemsInGame.end(), ','));
+        game->Step(120);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        ASSERT_TRUE(game->Restart());
+        game->Step(2);
+    }
+    engine::Log::RemoveSink(sink);
+    EXPECT_GT(drops, 0);
+    EXPECT_GT(gains, 0);
+    EXPECT_GT(passed, 0);
 }
 
 }  // namespace
