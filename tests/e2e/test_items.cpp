@@ -25,6 +25,8 @@
 #include "game/battle/role/RoleManager.h"
 #include "game/battle/role/Wingman.h"
 #include "game/battle/weapons/Shooter.h"
+#include "game/battle/weapons/Weapon.h"
+#include "game/battle/bullets/BulletManager.h"
 #include "game/battle/weapons/SmallBulletSuperShooter.h"
 #include "engine/time/Random.h"
 #include <functional>
@@ -563,6 +565,92 @@ TEST_F(Items, TenLevelsFromLevelTenDropItemsThatAreTakenWithoutAnErrorLine) {
     EXPECT_GT(drops, 0);
     EXPECT_GT(gains, 0);
     EXPECT_GT(passed, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class SideWeapons : public Items {
+protected:
+    void WithWeapon(int id) {
+        GameData::SetOpenWeaponCount(5);
+        GameData::SetWeaponID(id, true);
+        Progress(12);
+        Start();
+        RoleManager::Instance().BattleItemSetSheild(true);
+    }
+};
+
+TEST_F(SideWeapons, EveryWeaponFiresOnItsTimerWithTheFingerUp) {
+    const auto& rows = ConfigManager::Instance().WeaponJson;
+    for (int id = 0; id < static_cast<int>(rows.size()); ++id) {
+        SCOPED_TRACE(id);
+        WithWeapon(id);
+        Player* ship = RoleManager::Instance().GetLeaderObj();
+        ASSERT_FALSE(ship->hasDefault());
+        ASSERT_NE(ship->weapon(0), nullptr);
+        ASSERT_NE(ship->weapon(1), nullptr);
+        // Finger up: the main gun stops, the side weapons go on at a tenth of the speed.
+        game->Up(finger);
+        game->Step(40);
+        const long long before = BulletManager::Instance().SpawnCount();
+        ASSERT_NE(ship->weapon(0)->shooter(), nullptr);
+        const float interval = ship->weapon(0)->shooter()->distance();
+        ASSERT_GT(interval, 0);
+        // The orbiting ball fires once per start; the others keep their loop.
+        if (id != 2) {
+            EXPECT_TRUE(ship->weapon(0)->isRunning());
+        }
+        Seconds(interval * 10 * 2.5f);
+        EXPECT_GT(BulletManager::Instance().SpawnCount(), before);
+    }
+}
+
+TEST_F(SideWeapons, TheSecondSlotFiresHalfAnIntervalAfterTheFirst) {
+    WithWeapon(0);
+    Player* ship = RoleManager::Instance().GetLeaderObj();
+    Weapon* first = ship->weapon(0);
+    Weapon* second = ship->weapon(1);
+    const float interval = static_cast<float>(ConfigManager::Instance().WeaponJson[0].FireDistance);
+    EXPECT_FLOAT_EQ(first->delay(), 0);
+    EXPECT_FLOAT_EQ(second->delay(), interval * 0.5f);
+    EXPECT_TRUE(second->isInterval());
+    // A pass stops both.
+    RoleManager::Instance().PauseLeader(false, false);
+    EXPECT_FALSE(first->isRunning());
+    EXPECT_FALSE(second->isRunning());
+}
+
+TEST_F(Items, TheWingmanArrivesFollowsFiresAndLeavesAndComesBackWithoutPilingUpItsOrder) {
+    Start();
+    RoleManager::Instance().BattleItemSetSheild(true);
+    int order = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        DropOnShip(ItemKind::ItemWingman);
+        game->Step(3);
+        Wingman* w = RoleManager::Instance().GetWingman();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->gameObject().activeSelf());
+        EXPECT_TRUE(w->isCheckingIn());
+        Seconds(0.8f);
+        EXPECT_FALSE(w->isCheckingIn());
+        EXPECT_EQ(w->shootingRoutines(), 1);
+        // It settles 2 units beyond the ship, on the line from the centre.
+        Seconds(3);
+        const engine::Vec2 ship = RoleManager::Instance().GetLeader()->localPosition().xy();
+        const engine::Vec2 goal = ship + ship.Normalized() * 2.0f;
+        EXPECT_LT(engine::Vec2::Distance(w->transform().localPosition().xy(), goal), 1.0f);
+        const int now = w->renderers().front()->sortingOrder;
+        if (round == 0) order = now;
+        EXPECT_EQ(now, order);
+        // Its time runs out: it flies down and goes away.
+        Seconds(3.5f);
+        EXPECT_EQ(w->shootingRoutines(), 0);
+        Seconds(0.8f);
+        EXPECT_FALSE(w->gameObject().activeSelf());
+    }
 }
 
 }  // namespace
