@@ -17,6 +17,8 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlBackend.h"
 #include "game/battle/BallManager.h"
 #include "game/battle/boosts/BattleItem.h"
 #include "game/battle/items/ItemBase.h"
@@ -651,6 +653,33 @@ TEST_F(Items, TheWingmanArrivesFollowsFiresAndLeavesAndComesBackWithoutPilingUpI
         Seconds(0.8f);
         EXPECT_FALSE(w->gameObject().activeSelf());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SideWeapons, ABattleWithSideWeaponsTheWingmanItemsAndTheirIconsIsDrawn) {
+    WithWeapon(3);
+    for (ItemKind k : {ItemKind::ItemWingman, ItemKind::CoinBullet, ItemKind::FastFireRate}) {
+        DropOnShip(k);
+        game->Step(3);
+    }
+    ASSERT_TRUE(BattleItemManager::Instance().GetBattleItem(1) != nullptr);
+    GameData::BattleItemData->SaveOwnBattleItem(1, 1);
+    ASSERT_TRUE(BattleItemManager::Instance().ConsumeItem(1));
+    // Items on the field: good ones drifting down, bad ones up.
+    const ItemKind field[] = {ItemKind::WeakenVenom, ItemKind::EnhanceBulletDamage, ItemKind::SlowPlayer,
+                              ItemKind::EnhanceVenom, ItemKind::ExpandVenom, ItemKind::ItemWingman};
+    for (int i = 0; i < 6; ++i)
+        ItemSpawnManager::Instance().Sqawn({-3.6f + 1.45f * static_cast<float>(i), i % 2 ? 1.5f : -1.5f}, field[i],
+                                           {0.3f, -1}, false);
+    Seconds(1.5f);
+    auto backend = engine::SdlBackend::CreateOffscreen(540, 960);
+    ASSERT_TRUE(backend);
+    game->app().renderSystem().Render(game->app().scene(), *backend);
+    backend->SaveScreenshot(std::string(CELLBURST_TEST_BINARY_DIR) + "/battle_items_wingman.png");
+    EXPECT_EQ(UIManager::Instance().GetView<BattleView>(ViewNames::BATTLE_VIEW)->uIItemIconContent->transform().childCount(), 4);
 }
 
 }  // namespace
