@@ -34,6 +34,7 @@
 #include "game/battle/viruses/VenomRegistry.h"
 #include "game/core/AudioManager.h"
 #include "game/core/BattleHooks.h"
+#include "game/core/UpgradeHooks.h"
 #include "game/core/GameFacade.h"
 #include "game/core/StubScreens.h"
 #include "game/core/UIManager.h"
@@ -122,6 +123,16 @@ public:
     }
 };
 
+// What the upgrade panel and its commands ask of the ship: a new side weapon mounted at once.
+class UpgradeToBattle final : public IUpgradeHooks {
+public:
+    void ChangeLeaderWeapon() override { RoleManager::Instance().ChangeLeaderWeapon(); }
+    float LeaderLocalY() override {
+        engine::Transform* ship = RoleManager::Instance().GetLeader();
+        return ship ? ship->localPosition().y : IUpgradeHooks::LeaderLocalY();
+    }
+};
+
 // The walls stand on the battle screen from "BATTLE_WALL_ACTIVE" until the next "BATTLE_INIT".
 class BattleWallMediator final : public engine::Mediator {
 public:
@@ -184,6 +195,8 @@ void BattleConnections::Install() {
     const BattleHooks& battle = BattleHooks::Get();
     if (typeid(core) == typeid(IBattleHooks)) IBattleHooks::Install(std::make_unique<CoreToBattle>());
     if (typeid(battle) == typeid(BattleHooks)) BattleHooks::Install(std::make_unique<BattleToGame>());
+    const IUpgradeHooks& upgrade = IUpgradeHooks::Get();
+    if (typeid(upgrade) == typeid(IUpgradeHooks)) IUpgradeHooks::Install(std::make_unique<UpgradeToBattle>());
     GameFacade::Instance().RegisterMediator(std::make_shared<BattleWallMediator>());
 }
 
@@ -192,6 +205,8 @@ void BattleConnections::Clear() {
     const BattleHooks& battle = BattleHooks::Get();
     if (typeid(core) == typeid(CoreToBattle)) IBattleHooks::Install(nullptr);
     if (typeid(battle) == typeid(BattleToGame)) BattleHooks::Install(nullptr);
+    const IUpgradeHooks& upgrade = IUpgradeHooks::Get();
+    if (typeid(upgrade) == typeid(UpgradeToBattle)) IUpgradeHooks::Install(nullptr);
     BallManager::ResetInstance();
     RoleManager::ResetInstance();
     // Pick-up items and boosts.

@@ -683,3 +683,31 @@ TEST_F(SideWeapons, ABattleWithSideWeaponsTheWingmanItemsAndTheirIconsIsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Items, AShieldBoostRunningOverALevelEndKeepsItsIconAndShieldTogetherAndEndsBoth) {
+    GameData::BattleItemData->SaveOwnBattleItem(4, 1);
+    Start();
+    Player* ship = RoleManager::Instance().GetLeaderObj();
+    ASSERT_TRUE(BattleItemManager::Instance().ConsumeItem(4));
+    auto* view = UIManager::Instance().GetView<BattleView>(ViewNames::BATTLE_VIEW);
+    EXPECT_EQ(view->uIItemIconContent->transform().childCount(), 1);
+    Seconds(1);
+    // The level ends and the next one starts while the boost still runs: the shield goes with its icon.
+    RoleManager::Instance().PauseLeader(false, false);
+    EXPECT_TRUE(ship->shield()->activeSelf());
+    GameData::IsHurt = false;
+    RoleManager::Instance().Reset(true);
+    EXPECT_TRUE(GameData::IsHurt);
+    EXPECT_TRUE(ship->shield()->activeSelf());
+    Seconds(5.2f);
+    // Both end at the boost's time-out.
+    EXPECT_TRUE(BattleItemManager::Instance().CheckItemStateReady(4));
+    EXPECT_FALSE(ship->shield()->activeSelf());
+    EXPECT_FALSE(GameData::IsHurt);
+    game->Step(1);
+    EXPECT_EQ(view->uIItemIconContent->transform().childCount(), 0);
+}
+
+}  // namespace
