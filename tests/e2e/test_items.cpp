@@ -471,20 +471,36 @@ TEST_F(Items, ReviveProtectionAndTheShieldBoostAreTwoSources) {
 }
 
 TEST_F(Items, AFastFireTimeOutNeverRestartsTheGunOfADeadShip) {
+    GameData::BattleItemData->SaveOwnBattleItem(2, 1);
     Start();
     Player* ship = RoleManager::Instance().GetLeaderObj();
     RoleManager::Instance().BattleItemSetSheild(true);
+    // The fast-fire item and the fire-rate boost share the gun; a wingman flies along.
+    DropOnShip(ItemKind::ItemWingman);
+    game->Step(3);
+    Seconds(1);
+    Wingman* wingman = RoleManager::Instance().GetWingman();
+    ASSERT_EQ(wingman->shootingRoutines(), 1);
     DropOnShip(ItemKind::FastFireRate);
     game->Step(3);
+    ASSERT_TRUE(BattleItemManager::Instance().ConsumeItem(2));
     ASSERT_EQ(GameData::Addfirespeed, 50);
     ASSERT_EQ(ship->shootingRoutines(), 1);
     // The ship is hit and waits for the revive offer: its gun is stopped.
     GameData::IsDie = true;
+    RoleManager::Instance().LeaderHurt();
     RoleManager::Instance().PauseLeader(false, false);
+    RoleManager::Instance().WingmanPause();
     ASSERT_EQ(ship->shootingRoutines(), 0);
-    Seconds(6.2f);
+    // The item ends first (the boost keeps the pattern), then the boost: neither starts a gun.
+    for (float wait : {4.0f, 2.5f, 4.0f}) {
+        Seconds(wait);
+        EXPECT_EQ(ship->shootingRoutines(), 0);
+        EXPECT_FALSE(ship->objFire->activeSelf());
+        EXPECT_EQ(wingman->shootingRoutines(), 0);
+    }
     EXPECT_EQ(GameData::Addfirespeed, 0);
-    EXPECT_EQ(ship->shootingRoutines(), 0);
+    EXPECT_EQ(GameData::BattleItemData->BattleItemAddfirespeed, 0);
     GameData::IsDie = false;
 }
 
@@ -708,6 +724,51 @@ TEST_F(Items, AShieldBoostRunningOverALevelEndKeepsItsIconAndShieldTogetherAndEn
     EXPECT_FALSE(GameData::IsHurt);
     game->Step(1);
     EXPECT_EQ(view->uIItemIconContent->transform().childCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Items, ItemsFromDyingVirusesGoTheWayTheirKindGoes) {
+    // Every death drops: bad kinds must leave upwards, good kinds downwards (the random angle is off).
+    struct Case {
+        ItemKind kind;
+        float vy;
+    } cases[] = {{ItemKind::EnhanceVenom, 1}, {ItemKind::WeakenVenom, -1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.kind));
+        ConfigManager& c = ConfigManager::Instance();
+        LevelStruct& row = c.LevelJson[0];
+        row.ItemsDropNum = {1000, 0};
+        row.ItemsDropChance = {100, 100, 100, 100, 100};
+        row.ItemsDropWeight = std::vector<int>(8, 0);
+        row.ItemsDropWeight[static_cast<size_t>(k.kind) - 1] = 100;
+        GameData::CurLevel = 0;
+        passes = game->Count("GAME_PASS") + game->Count("GAME_FAIL");
+        Start();
+        RoleManager::Instance().BattleItemSetSheild(true);
+        const std::string path = ResPath::ITEM_LIST[static_cast<size_t>(k.kind) - 1];
+        std::vector<GameItem*> seen;
+        int checked = 0;
+        for (int f = 0; f < 3000 && !Over() && checked < 5; ++f) {
+            e2e::FollowStep(*game, finger);
+            for (GameItem* g : GameItemManager::Instance().Pool(path)) {
+                auto* it = dynamic_cast<ItemBase*>(g);
+                if (!it || !it->onField()) {
+                    seen.erase(std::remove(seen.begin(), seen.end(), g), seen.end());
+                    continue;
+                }
+                if (std::find(seen.begin(), seen.end(), g) != seen.end()) continue;
+                seen.push_back(g);
+                EXPECT_GT(it->velocity().y * k.vy, 0);
+                ++checked;
+            }
+        }
+        EXPECT_GE(checked, 3);
+        ASSERT_TRUE(game->Restart());
+        game->Step(2);
+    }
 }
 
 }  // namespace
