@@ -72,6 +72,8 @@ public:
 
     void BulletClean() override { BulletManager::Instance().Clean(); }
     void CleanAllItems() override { GameItemManager::Instance().CleanAllItems(); }
+    void PauseAllItems() override { GameItemManager::Instance().PauseAllItems(); }
+    void ContinueAllItems() override { GameItemManager::Instance().ContinueAllItems(); }
     void AddEffAction(int id, const char* actionClass) override {
         EffectManager::Instance().AddEffAction(static_cast<unsigned>(id), actionClass);
     }

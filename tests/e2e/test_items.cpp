@@ -32,6 +32,7 @@
 #include "game/battle/weapons/SmallBulletSuperShooter.h"
 #include "engine/time/Random.h"
 #include <functional>
+#include "game/core/BattleHooks.h"
 #include "game/core/GameFlowCommand.h"
 #include "game/core/GameHarness.h"
 #include "game/core/UIManager.h"
@@ -769,6 +770,33 @@ TEST_F(Items, ItemsFromDyingVirusesGoTheWayTheirKindGoes) {
         ASSERT_TRUE(game->Restart());
         game->Step(2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Items, PausedItemsStandStillAndKeepTheTimeTheyHadLeft) {
+    Start();
+    RoleManager::Instance().BattleItemSetSheild(true);
+    ItemBase* running = DropOnShip(ItemKind::EnhanceVenom);
+    game->Step(3);
+    ASSERT_TRUE(running->isAffectingPlayer());
+    ItemBase* drifting = ItemSpawnManager::Instance().Sqawn({0, 6}, ItemKind::WeakenVenom, {0, 1}, false);
+    Seconds(2);
+    IBattleHooks::Get().PauseAllItems();
+    const engine::Vec3 at = drifting->transform().localPosition();
+    Seconds(30);
+    EXPECT_EQ(drifting->transform().localPosition(), at);
+    EXPECT_TRUE(running->isAffectingPlayer());
+    EXPECT_TRUE(drifting->onField());
+    IBattleHooks::Get().ContinueAllItems();
+    Seconds(3.8f);
+    EXPECT_TRUE(running->isAffectingPlayer());
+    Seconds(0.4f);
+    EXPECT_FALSE(running->isAffectingPlayer());
+    EXPECT_EQ(GameData::EnhanceVenomSpeedFactor, 1.0f);
+    EXPECT_NE(drifting->transform().localPosition(), at);
 }
 
 }  // namespace
