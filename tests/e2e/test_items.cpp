@@ -20,6 +20,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlBackend.h"
 #include "game/battle/BallManager.h"
+#include "game/battle/BattleHooks.h"
 #include "game/battle/boosts/BattleItem.h"
 #include "game/battle/items/ItemBase.h"
 #include "game/battle/items/ItemManagers.h"
@@ -390,8 +391,10 @@ TEST_F(Boosts, EachBoostIsUsedFromTheHudCountsDownAndEndsAndItsStockIsSaved) {
         int id;
         std::function<bool()> on;
     } cases[] = {
+        // The factors reach the viruses through the battle's connections.
         {1, [] { return GameData::BattleItemData->BattleEnhanceBulletDamageFactor == 2 &&
-                        GameData::BattleItemData->BattleIsPlayerBulletEnhanced; }},
+                        GameData::BattleItemData->BattleIsPlayerBulletEnhanced &&
+                        BattleHooks::Get().BattleEnhanceBulletDamageFactor() == 2.0f; }},
         {2,
          [] {
              Player* p = RoleManager::Instance().GetLeaderObj();
@@ -399,7 +402,8 @@ TEST_F(Boosts, EachBoostIsUsedFromTheHudCountsDownAndEndsAndItsStockIsSaved) {
                     GameData::BattleItemData->BattleItemBullettimes == 2 &&
                     dynamic_cast<SmallBulletSuperShooter*>(p->shooter()) != nullptr;
          }},
-        {3, [] { return GameData::BattleItemData->BattleItemWeakenVenomSpeedFactor == 0.2f; }},
+        {3, [] { return GameData::BattleItemData->BattleItemWeakenVenomSpeedFactor == 0.2f &&
+                        BattleHooks::Get().BattleItemWeakenVenomSpeedFactor() == 0.2f; }},
         {4,
          [] {
              Player* p = RoleManager::Instance().GetLeaderObj();
@@ -797,6 +801,27 @@ TEST_F(Items, PausedItemsStandStillAndKeepTheTimeTheyHadLeft) {
     EXPECT_FALSE(running->isAffectingPlayer());
     EXPECT_EQ(GameData::EnhanceVenomSpeedFactor, 1.0f);
     EXPECT_NE(drifting->transform().localPosition(), at);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Items, TheExpandItemGrowsTheVirusesOnTheFieldAndShrinksThemBack) {
+    Start();
+    RoleManager::Instance().BattleItemSetSheild(true);
+    VenomCommon* v = nullptr;
+    for (int f = 0; f < 600 && !v; ++f) {
+        v = e2e::LowestVirusAbove(-20);
+        if (!v) game->Step(1);
+    }
+    ASSERT_NE(v, nullptr);
+    const float r = v->GetCollider()->radius();
+    DropOnShip(ItemKind::ExpandVenom);
+    game->Step(3);
+    EXPECT_NEAR(v->GetCollider()->radius(), r * 1.5f, 1e-3f);
+    Seconds(6.2f);
+    EXPECT_NEAR(v->GetCollider()->radius(), r, 1e-3f);
 }
 
 }  // namespace
