@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
+#include "engine/mvc/Facade.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
@@ -822,6 +823,37 @@ TEST_F(Items, TheExpandItemGrowsTheVirusesOnTheFieldAndShrinksThemBack) {
     EXPECT_NEAR(v->GetCollider()->radius(), r * 1.5f, 1e-3f);
     Seconds(6.2f);
     EXPECT_NEAR(v->GetCollider()->radius(), r, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Items, AFailDropsThreeGoodItemsAtTheShipThatTheRevivedShipCanTake) {
+    Start();
+    GameData::IsDie = true;
+    engine::Facade::Instance().SendNotification("GAME_FAIL");
+    game->Step(1);
+    std::vector<ItemBase*> dropped;
+    for (const char* path : {ResPath::ITEM_FAST_FIRERATE, ResPath::ITEM_WEAKEN_VENOM, ResPath::ITEM_ENHANCED_BULLET_DAMAGE})
+        for (GameItem* g : GameItemManager::Instance().Pool(path))
+            if (auto* it = dynamic_cast<ItemBase*>(g); it && it->onField()) dropped.push_back(it);
+    ASSERT_EQ(dropped.size(), 3u);
+    const engine::Vec3 ship = RoleManager::Instance().GetLeader()->localPosition();
+    for (ItemBase* it : dropped) {
+        EXPECT_LT(engine::Vec2::Distance(it->transform().localPosition().xy(), ship.xy()), 0.2f);
+        EXPECT_LT(it->velocity().y, 0);
+    }
+    EXPECT_EQ(game->Count("BATTLE_GAIN_ITEM"), 0);
+    // Revived while one still lies on the ship: it is taken.
+    dropped[0]->transform().SetLocalPosition(ship);
+    engine::Facade::Instance().SendNotification("GAME_CONTINUE", 0);
+    for (int f = 0; f < 3; ++f) {
+        dropped[0]->transform().SetLocalPosition(RoleManager::Instance().GetLeader()->localPosition());
+        game->Step(1);
+    }
+    EXPECT_GE(game->Count("BATTLE_GAIN_ITEM"), 1);
+    EXPECT_TRUE(dropped[0]->isAffectingPlayer());
 }
 
 }  // namespace
