@@ -823,3 +823,37 @@ TEST_F(WeaponTab, Screenshots) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WeaponTab, TheTabsHintMarksAnAffordableUpgradeOrAFreeOne) {
+    auto* tip = view->tranUpGradeTips[1];
+    auto* image = tip->gameObject().GetComponent<engine::Image>();
+    struct Case {
+        float coins;
+        int free, temp;
+        bool shown;
+        const char* sprite;
+    } cases[] = {
+        {1e9f, -1, -1, true, PM::UPGRADE_TIP},
+        {0, -1, -1, false, nullptr},
+        {0, 2, -1, true, PM::FREE_UPGRADE_TIP},
+        {0, 3, -1, true, PM::FREE_UPGRADE_TIP},
+        {1e9f, -1, 3, false, nullptr},  // a trial on offer keeps it quiet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        GameData::FreeUpGradeIndex = c.free;
+        GameData::SetTempWeaponID(c.temp);
+        Coins(c.coins);
+        EXPECT_EQ(tip->gameObject().activeSelf(), c.shown);
+        if (c.sprite) {
+            EXPECT_EQ(SpriteName(image), c.sprite);
+        }
+        EXPECT_EQ(GameData::isCanUpadteWeapon, c.shown && c.free < 0 ? 1 : 0);
+    }
+    GameData::FreeUpGradeIndex = -1;
+    GameData::SetTempWeaponID(-1);
+}
+
+}  // namespace
