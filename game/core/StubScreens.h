@@ -16,6 +16,7 @@
 #include "game/screens/background/BackgroundView.h"
 #include "game/screens/background/OldBackgroundView.h"
 #include "game/screens/tip/TipView.h"
+#include "game/screens/rating/GradeView.h"
 
 /// A view whose screen logic is still to come.
 class StubView : public BaseView {
@@ -82,20 +83,6 @@ protected:
 class DialogMediator : public StubMediator {
 public:
     explicit DialogMediator(BaseView* view) : StubMediator("DIALOG", view, {"DIALOG_OFFLINE", "DIALOG_TASK", "DIALOG_COMMON", "DIALOG_DOWNLOAD"}) {}
-};
-
-class GradeView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/GradeView/ui_gradeview";
-    GradeView() : StubView(PATH, 90, "GRADE", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class GradeMediator : public StubMediator {
-public:
-    explicit GradeMediator(BaseView* view) : StubMediator("GRADE", view, {}) {}
 };
 
 class ConversionView : public StubView {
