@@ -1213,8 +1213,10 @@ TEST_F(Loop, AtLevelTwentyOneTheBoostPanelAndTheSavingBoxLeaveTheLoopPlayable) {
     const float withBox = GameData::CurDiamond;
     CollectAndReturn(panel);
     EXPECT_FLOAT_EQ(GameData::CurDiamond, withBox) << "the box pays once";
-    // Level 21 brings the rating prompt.
-    EXPECT_TRUE(Shown(ViewNames::GRADE_VIEW));
+    // Level 21 brings the rating prompt; the player declines it.
+    ASSERT_TRUE(Shown(ViewNames::GRADE_VIEW));
+    Press(UIManager::Instance().GetView<GradeView>(ViewNames::GRADE_VIEW)->btnExit);
+    Seconds(0.5f);
     auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
     ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart));
     StartLevel();
