@@ -402,6 +402,13 @@ void ParticleSystemRenderer::Submit(DrawContext& ctx) {
     it.texture = sprite ? sprite->TextureFor(material) : nullptr;
     it.firstIndex = firstIndex;
     it.indexCount = static_cast<std::uint32_t>(n * 6);
+    // A clip rectangle in the material (set by a UI mask over the effect) narrows the item's clip.
+    auto x0 = GetFloat("_MinX"), y0 = GetFloat("_MinY"), x1 = GetFloat("_MaxX"), y1 = GetFloat("_MaxY");
+    if (x0 && y0 && x1 && y1) {
+        Rect r = Rect::MinMax({*x0, *y0}, {*x1, *y1});
+        it.clip = it.clipped ? Rect::Intersect(it.clip, r) : r;
+        it.clipped = true;
+    }
 }
 
 }  // namespace engine

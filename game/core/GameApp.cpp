@@ -23,6 +23,7 @@
 #include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
 #include "game/data/LanguageManager.h"
+#include "game/screens/widgets/SmallWidgets.h"
 #include "game/services/CallbackHandler.h"
 #include "game/services/GameSettings.h"
 #include "game/services/ServiceOptions.h"
@@ -68,6 +69,7 @@ std::string GameApp::PrefsPath(const engine::Application& app) {
 
 bool GameApp::Boot(engine::Application& app, const GameOptions& options) {
     engine::RegisterUiComponents();
+    RegisterSmallWidgets();
     if (options.memoryStore)
         engine::Prefs::Install(engine::MakeMemoryPrefStore());
     else

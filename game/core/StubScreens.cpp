@@ -39,8 +39,6 @@ void StubMediator::HandleNotification(const engine::Notification& n) {
                       " (screen not built yet)");
 }
 
-std::shared_ptr<engine::Mediator> GradeView::MakeMediator() { return std::make_shared<GradeMediator>(this); }
-
 std::shared_ptr<engine::Mediator> ConversionView::MakeMediator() { return std::make_shared<ConversionMediator>(this); }
 
 std::shared_ptr<engine::Mediator> ShopView::MakeMediator() { return std::make_shared<ShopMediator>(this); }

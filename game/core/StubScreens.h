@@ -16,6 +16,7 @@
 #include "game/screens/background/BackgroundView.h"
 #include "game/screens/background/OldBackgroundView.h"
 #include "game/screens/tip/TipView.h"
+#include "game/screens/rating/GradeView.h"
 
 /// A view whose screen logic is still to come.
 class StubView : public BaseView {
@@ -54,20 +55,6 @@ public:
 
 private:
     std::vector<std::string> _interests;
-};
-
-class GradeView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/GradeView/ui_gradeview";
-    GradeView() : StubView(PATH, 90, "GRADE", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class GradeMediator : public StubMediator {
-public:
-    explicit GradeMediator(BaseView* view) : StubMediator("GRADE", view, {}) {}
 };
 
 class ConversionView : public StubView {

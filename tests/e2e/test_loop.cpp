@@ -38,6 +38,7 @@
 #include "game/core/ViewNames.h"
 #include "game/data/GameData.h"
 #include "game/screens/main/MainView.h"
+#include "game/screens/rating/GradeView.h"
 #include "game/screens/result/ResultMediator.h"
 #include "game/screens/result/ResultView.h"
 #include "game/services/DesktopVideoService.h"
@@ -1095,11 +1096,55 @@ TEST_F(Loop, TheRatingPromptAtLevelElevenLetsTheNextLevelStart) {
     ASSERT_TRUE(Shown(ViewNames::GRADE_VIEW));
     auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
     ASSERT_TRUE(main->eventStart->gameObject().activeInHierarchy());
-    ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart)) << "the prompt keeps the start area covered";
+    const engine::Vec2 start = ScreenCenter(*main->eventStart);
+    EXPECT_FALSE(IsUnder(engine::EventSystem::Raycast(start).gameObject, &main->eventStart->gameObject()))
+        << "the prompt covers the start area until it is answered";
+    Press(UIManager::Instance().GetView<GradeView>(ViewNames::GRADE_VIEW)->btnExit);
+    Seconds(0.5f);
     EXPECT_FALSE(Shown(ViewNames::GRADE_VIEW));
+    EXPECT_EQ(game->SavedNumber("ActualLevelReject"), 11) << "the decline is saved for this level";
+    ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart)) << "the declined prompt left the start area covered";
     EXPECT_EQ(game->Count("GAME_START"), 1);
     StartLevel();
     EXPECT_EQ(GameData::GameState, GameStateType::Gaming);
+}
+
+TEST_F(Loop, ADeclinedRatingPromptStaysAwayAtItsLevelAfterARestartAndComesBackTenLevelsOn) {
+    GameData::SetCurLevel(10);
+    game->Step(1);
+    StartLevel();
+    Die();
+    AwaitOffer("CONTINUE_INIT");
+    Seconds(3.9f);
+    Press(Result()->btnAgain);
+    CollectAndReturn("RESULT_INIT");
+    ASSERT_TRUE(Shown(ViewNames::GRADE_VIEW));
+    Press(UIManager::Instance().GetView<GradeView>(ViewNames::GRADE_VIEW)->btnExit);
+    Seconds(0.5f);
+
+    ASSERT_TRUE(game->Restart());
+    game->Step(2);
+    mainInits = game->Count("MAIN_INIT");
+    panels.clear();
+    lastFail = 0;
+    EXPECT_EQ(GameData::ActualLevelReject, 11);
+    StartLevel();
+    Die();
+    AwaitOffer("CONTINUE_INIT");
+    Seconds(3.9f);
+    Press(Result()->btnAgain);
+    CollectAndReturn("RESULT_INIT");
+    EXPECT_FALSE(Shown(ViewNames::GRADE_VIEW)) << "declined at level 11: not asked there again";
+
+    GameData::SetCurLevel(20);
+    game->Step(1);
+    StartLevel();
+    Die();
+    AwaitOffer("CONTINUE_INIT");
+    Seconds(3.9f);
+    Press(Result()->btnAgain);
+    CollectAndReturn("RESULT_INIT");
+    EXPECT_TRUE(Shown(ViewNames::GRADE_VIEW)) << "asked again at level 21";
 }
 
 TEST_F(Loop, TheShopOpenedByAShortDiamondReviveLetsThePlayerGiveUp) {
@@ -1168,8 +1213,10 @@ TEST_F(Loop, AtLevelTwentyOneTheBoostPanelAndTheSavingBoxLeaveTheLoopPlayable) {
     const float withBox = GameData::CurDiamond;
     CollectAndReturn(panel);
     EXPECT_FLOAT_EQ(GameData::CurDiamond, withBox) << "the box pays once";
-    // Level 21 brings the rating prompt.
-    EXPECT_TRUE(Shown(ViewNames::GRADE_VIEW));
+    // Level 21 brings the rating prompt; the player declines it.
+    ASSERT_TRUE(Shown(ViewNames::GRADE_VIEW));
+    Press(UIManager::Instance().GetView<GradeView>(ViewNames::GRADE_VIEW)->btnExit);
+    Seconds(0.5f);
     auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
     ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart));
     StartLevel();
