@@ -98,19 +98,6 @@ public:
     explicit GradeMediator(BaseView* view) : StubMediator("GRADE", view, {}) {}
 };
 
-class ConversionView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/ConversionView/ui_conversionView";
-    ConversionView() : StubView(PATH, 90, "CONVERSION", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class ConversionMediator : public StubMediator {
-public:
-    explicit ConversionMediator(BaseView* view) : StubMediator("CONVERSION", view, {"CONVERSION_INIT"}) {}
-};
 
 class ShopView : public StubView {
 public:

@@ -1,0 +1,23 @@
+#pragma once
+// Small helpers the shop screens share: text slots, a button that greys out while it cannot be pressed,
+// and the world point of a widget for reward bursts.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Button;
+class Component;
+}  // namespace engine
+
+namespace ShopWidgets {
+
+/// `text` with every "{0}" replaced by `value`.
+std::string Fill(std::string text, const std::string& value);
+/// Interactable and normal, or not interactable with the grey material on its image (and its children's).
+void SetButtonEnabled(engine::Button* button, bool on);
+/// The world position of a widget's pivot (the origin when there is none).
+engine::Vec2 WorldPoint(const engine::Component* c);
+void SetActive(engine::Component* c, bool on);
+
+}  // namespace ShopWidgets
