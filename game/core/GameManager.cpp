@@ -9,6 +9,7 @@
 #include "game/core/ServiceShims.h"
 #include "game/core/StubScreens.h"
 #include "game/screens/exchange/ConversionView.h"
+#include "game/screens/shop/ShopView.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"

@@ -98,21 +98,6 @@ public:
     explicit GradeMediator(BaseView* view) : StubMediator("GRADE", view, {}) {}
 };
 
-
-class ShopView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/ShopView/ui_shopview";
-    ShopView() : StubView(PATH, 90, "SHOP", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class ShopMediator : public StubMediator {
-public:
-    explicit ShopMediator(BaseView* view) : StubMediator("SHOP", view, {"SHOP_INIT", "SET_COIN", "SET_DIAMOND"}) {}
-};
-
 class PropShopView : public StubView {
 public:
     static constexpr const char* PATH = "GameUI/PropShopView/ui_propshopview";

@@ -33,6 +33,12 @@ engine::Vec2 WorldPoint(const engine::Component* c) {
     return {p.x, p.y};
 }
 
+engine::Vec2 WorldPoint(const engine::Transform* t) {
+    if (!t) return {};
+    const engine::Vec3 p = t->position();
+    return {p.x, p.y};
+}
+
 void SetActive(engine::Component* c, bool on) {
     if (c) c->gameObject().SetActive(on);
 }

@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class Component;
+class Transform;
 }  // namespace engine
 
 namespace ShopWidgets {
@@ -18,6 +19,7 @@ std::string Fill(std::string text, const std::string& value);
 void SetButtonEnabled(engine::Button* button, bool on);
 /// The world position of a widget's pivot (the origin when there is none).
 engine::Vec2 WorldPoint(const engine::Component* c);
+engine::Vec2 WorldPoint(const engine::Transform* t);
 void SetActive(engine::Component* c, bool on);
 
 }  // namespace ShopWidgets
