@@ -10,6 +10,7 @@
 #include "game/core/StubScreens.h"
 #include "game/screens/exchange/ConversionView.h"
 #include "game/screens/shop/ShopView.h"
+#include "game/screens/itemshop/PropShopView.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"

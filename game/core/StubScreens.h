@@ -98,20 +98,6 @@ public:
     explicit GradeMediator(BaseView* view) : StubMediator("GRADE", view, {}) {}
 };
 
-class PropShopView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/PropShopView/ui_propshopview";
-    PropShopView() : StubView(PATH, 90, "PROPSHOP", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class PropShopMediator : public StubMediator {
-public:
-    explicit PropShopMediator(BaseView* view) : StubMediator("PROPSHOP", view, {"PROPSHOP_INIT", "PROPSHOP_BUY_SUCCESS", "PROPSHOP_BUY_FAIL"}) {}
-};
-
 class LuckyDrawBoxView : public StubView {
 public:
     static constexpr const char* PATH = "GameUI/LuckyDrawBox/ui_luckydrawboxview";

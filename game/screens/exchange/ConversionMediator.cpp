@@ -72,8 +72,11 @@ void ConversionMediator::SetDiamondCount(int n) {
     v.txtConverDiamond->SetText(ShopWidgets::Fill(GameText::CONVERSION_USE_DIAMOND, std::to_string(_diamondCount)));
     const float coins = DiamondManager::Instance().CalDiamondExchangeGold(_diamondCount);
     v.txtConverCoin->SetText(ShopWidgets::Fill(GameText::CONVERSION_GET_COIN, GameUtils::FloatToUnit(coins)));
-    // Nothing to convert at 0, so the button says so.
-    if (!_converting) ShopWidgets::SetButtonEnabled(v.btnConver, _diamondCount >= 1);
+    if (_converting) return;
+    // Nothing to convert at 0, so the button says so; plus and minus look spent at their ends.
+    ShopWidgets::SetButtonEnabled(v.btnConver, _diamondCount >= 1);
+    ShopWidgets::SetButtonGrey(v.btnAdd, !DiamondManager::Instance().IsEnough(_diamondCount + 1));
+    ShopWidgets::SetButtonGrey(v.btnSub, _diamondCount == 0);
 }
 
 void ConversionMediator::StepUp() {

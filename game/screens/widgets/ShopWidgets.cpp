@@ -19,7 +19,12 @@ std::string Fill(std::string text, const std::string& value) {
 void SetButtonEnabled(engine::Button* button, bool on) {
     if (!button) return;
     button->SetInteractable(on);
-    const engine::Material m = on ? engine::Material::Normal : engine::Material::Grey;
+    SetButtonGrey(button, !on);
+}
+
+void SetButtonGrey(engine::Button* button, bool grey) {
+    if (!button) return;
+    const engine::Material m = grey ? engine::Material::Grey : engine::Material::Normal;
     std::function<void(engine::Transform&)> grey = [&](engine::Transform& t) {
         if (auto* image = t.gameObject().GetComponent<engine::Image>()) image->SetMaterial(m);
         for (engine::Transform* child : t.children()) grey(*child);

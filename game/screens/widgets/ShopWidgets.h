@@ -17,6 +17,8 @@ namespace ShopWidgets {
 std::string Fill(std::string text, const std::string& value);
 /// Interactable and normal, or not interactable with the grey material on its image (and its children's).
 void SetButtonEnabled(engine::Button* button, bool on);
+/// Only the look: the grey material on the button's images, which still take presses.
+void SetButtonGrey(engine::Button* button, bool grey);
 /// The world position of a widget's pivot (the origin when there is none).
 engine::Vec2 WorldPoint(const engine::Component* c);
 engine::Vec2 WorldPoint(const engine::Transform* t);
