@@ -25,11 +25,11 @@ void SetButtonEnabled(engine::Button* button, bool on) {
 void SetButtonGrey(engine::Button* button, bool grey) {
     if (!button) return;
     const engine::Material m = grey ? engine::Material::Grey : engine::Material::Normal;
-    std::function<void(engine::Transform&)> grey = [&](engine::Transform& t) {
+    std::function<void(engine::Transform&)> apply = [&](engine::Transform& t) {
         if (auto* image = t.gameObject().GetComponent<engine::Image>()) image->SetMaterial(m);
-        for (engine::Transform* child : t.children()) grey(*child);
+        for (engine::Transform* child : t.children()) apply(*child);
     };
-    grey(button->transform());
+    apply(button->transform());
 }
 
 engine::Vec2 WorldPoint(const engine::Component* c) {
