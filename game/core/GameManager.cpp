@@ -11,6 +11,7 @@
 #include "game/screens/exchange/ConversionView.h"
 #include "game/screens/shop/ShopView.h"
 #include "game/screens/itemshop/PropShopView.h"
+#include "game/screens/luckydraw/LuckyDrawBoxView.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"

@@ -45,8 +45,6 @@ std::shared_ptr<engine::Mediator> DialogView::MakeMediator() { return std::make_
 
 std::shared_ptr<engine::Mediator> GradeView::MakeMediator() { return std::make_shared<GradeMediator>(this); }
 
-std::shared_ptr<engine::Mediator> LuckyDrawBoxView::MakeMediator() { return std::make_shared<LuckyDrawBoxMediator>(this); }
-
 std::shared_ptr<engine::Mediator> LevelView::MakeMediator() { return std::make_shared<LevelMediator>(this); }
 
 std::shared_ptr<engine::Mediator> TutorialView::MakeMediator() { return std::make_shared<TutorialMediator>(this); }

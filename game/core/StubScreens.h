@@ -98,20 +98,6 @@ public:
     explicit GradeMediator(BaseView* view) : StubMediator("GRADE", view, {}) {}
 };
 
-class LuckyDrawBoxView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/LuckyDrawBox/ui_luckydrawboxview";
-    LuckyDrawBoxView() : StubView(PATH, 90, "LUCKYDRAWBOX", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class LuckyDrawBoxMediator : public StubMediator {
-public:
-    explicit LuckyDrawBoxMediator(BaseView* view) : StubMediator("LUCKYDRAWBOX", view, {"LUCK_DRAW_BOX_INIT"}) {}
-};
-
 class LevelView : public StubView {
 public:
     static constexpr const char* PATH = "GameUI/LevelView/ui_newlevelview";

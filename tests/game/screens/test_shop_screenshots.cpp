@@ -6,9 +6,11 @@
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"
 #include "game/data/DiamondStorageManager.h"
+#include "game/data/LuckyDrawManager.h"
 #include "game/data/ShopAdsManager.h"
 #include "game/screens/exchange/ConversionView.h"
 #include "game/screens/itemshop/PropShopView.h"
+#include "game/screens/luckydraw/LuckyDrawBoxView.h"
 #include "game/screens/shop/ShopView.h"
 #include "game/screens/shop/UIShopDiamond.h"
 #include "tests/game/screens/ShopFixture.h"
@@ -78,6 +80,18 @@ TEST_F(ShopScreenshots, ExchangeShopAndItemShop) {
     game->Step(60);
     Shoot("screens_itemshop_short.png");
     EXPECT_FLOAT_EQ(GameData::CurDiamond, 5);
+}
+
+TEST_F(ShopScreenshots, LuckyDrawBoxReelAndPrize) {
+    for (LuckyDrawVO& vo : LuckyDrawManager::Instance().list) vo.rate = vo.type == 7 ? 1.0f : 0.0f;
+    Show(VN::LUCK_BOX_DRAW_VIEW, UN::LUCK_DRAW_BOX_INIT);
+    Shoot("screens_luckydraw_box.png");
+    game->Step(3 * 60 + 40);
+    Shoot("screens_luckydraw_spin.png");
+    game->Step(5 * 60);
+    Shoot("screens_luckydraw_prize.png");
+    auto* view = UIManager::Instance().GetView<LuckyDrawBoxView>(VN::LUCK_BOX_DRAW_VIEW);
+    EXPECT_TRUE(view->btnConfirm->gameObject().activeInHierarchy());
 }
 
 }  // namespace
