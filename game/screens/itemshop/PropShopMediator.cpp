@@ -204,6 +204,9 @@ void PropShopMediator::ClickConver() {
     RefreshOwned();
     AudioManager::Instance().PlaySound("coin", 0.8f, 4, 0.2f);
     PropShopView& v = V();
+    // Where the row stands now: at the opening the panel was still popping in from scale 0.
+    const auto sel = static_cast<size_t>(_selectIndex);
+    AnimPath[sel] = ShopWidgets::WorldPoint(v.tranPropItem[sel]);
     FlyPieces(std::min(bought, MAX_PIECES), Sprite(PropName(static_cast<size_t>(_selectIndex))),
               ShopWidgets::WorldPoint(v.imaCostIcon), AnimPath[static_cast<size_t>(_selectIndex)]);
     AnalyticsEventReport::BuyItem(static_cast<float>(spent), bought, row.ID);

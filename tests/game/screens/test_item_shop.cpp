@@ -185,4 +185,18 @@ TEST_F(ItemShop, GetMoreLeadsToTheDiamondShop) {
     EXPECT_TRUE(Shown(VN::SHOP_VIEW));
 }
 
+TEST_F(ItemShop, OpeningTheShopLeavesTheLoadedTablesAndBoostsInPlace) {
+    // The battle's boosts and the table rows are pointed into by others; the shop only reads them.
+    const BattleItemStruct* rows = ConfigManager::Instance().BattleItemJson.data();
+    std::vector<BattleItemBoost*> boosts;
+    for (int id = 1; id <= 5; ++id) boosts.push_back(BattleItemManager::Instance().GetBattleItem(id));
+    for (int i = 0; i < 3; ++i) {
+        Open();
+        Tap(View()->btnClose);
+    }
+    EXPECT_EQ(ConfigManager::Instance().BattleItemJson.data(), rows);
+    EXPECT_EQ(ConfigManager::Instance().BattleItemJson.size(), 5u);
+    for (int id = 1; id <= 5; ++id) EXPECT_EQ(BattleItemManager::Instance().GetBattleItem(id), boosts[static_cast<size_t>(id - 1)]);
+}
+
 }  // namespace
