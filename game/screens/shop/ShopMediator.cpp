@@ -11,6 +11,7 @@
 #include "game/core/ViewNames.h"
 #include "game/data/DiamondStorageManager.h"
 #include "game/data/GameData.h"
+#include "game/data/GameText.h"
 #include "game/data/GameUtils.h"
 #include "game/data/LanguageManager.h"
 #include "game/data/ResPath.h"
@@ -39,6 +40,11 @@ void ShopMediator::OnRegister() {
     const LanguageManager& lang = LanguageManager::Instance();
     if (std::string t = lang.GetText(TEXT_SAVING_BOX); !t.empty()) v.txtBoxTitle->SetText(std::move(t));
     if (std::string t = lang.GetText(TEXT_OPEN); !t.empty()) v.txtBoxOpen->SetText(std::move(t));
+    const std::string rowLabel = lang.GetText(TEXT_VIDEO_ROW);
+    for (size_t i = 0; i < v.txtRowLabels.size(); ++i) {
+        if (v.txtRowLabels[i] && !rowLabel.empty()) v.txtRowLabels[i]->SetText(rowLabel);
+        if (v.txtRowButtons[i]) v.txtRowButtons[i]->SetText(GameText::FREE);
+    }
 }
 
 void ShopMediator::HandleNotification(const engine::Notification& n) {

@@ -14,9 +14,10 @@ class ShopMediator : public engine::Mediator {
 public:
     static constexpr const char* NAME = "SHOP";
     static constexpr int BURST_PIECES = 20;
-    /// Spare texts of the language table: the box's title and its button.
+    /// Spare texts of the language table: the box's title and its button, the video rows' label.
     static constexpr int TEXT_SAVING_BOX = 124;
     static constexpr int TEXT_OPEN = 125;
+    static constexpr int TEXT_VIDEO_ROW = 53;
 
     explicit ShopMediator(ShopView* view);
 

@@ -30,6 +30,11 @@ void ShopView::OnInit() {
     shopDiamond = b.Get<UIShopDiamond>(content + "ui_shopview_diamond");
     shopTitle = b.Get<engine::Text>("txt_title");
     diamondTitle = b.Get<engine::Text>(content + "ui_shopview_diamond/txt_title");
+    for (size_t i = 0; i < txtRowLabels.size(); ++i) {
+        const std::string row = content + "ui_shopview_diamond/row_" + std::to_string(i) + "/";
+        txtRowLabels[i] = b.TryGet<engine::Text>(row + "txt_label");
+        txtRowButtons[i] = b.TryGet<engine::Text>(row + "btn_ads/TxtCost");
+    }
     const std::string box = content + "ui_shopview_box/";
     txtBoxTitle = b.Get<engine::Text>(box + "txt_title");
     imgBoxFill = b.Get<engine::Image>(box + "img_bar/img_fill");

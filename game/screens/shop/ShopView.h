@@ -1,6 +1,7 @@
 #pragma once
 // The diamond shop: the coin and diamond counters, the three video rows and the saving box. All logic
 // lives in ShopMediator.
+#include <array>
 #include <functional>
 
 #include "engine/core/Transform.h"
@@ -28,6 +29,10 @@ public:
     UIShopDiamond* shopDiamond = nullptr;
     engine::Text* shopTitle = nullptr;
     engine::Text* diamondTitle = nullptr;
+
+    // Labels of the video rows (optional parts of the layout).
+    std::array<engine::Text*, 3> txtRowLabels{};
+    std::array<engine::Text*, 3> txtRowButtons{};
 
     // The saving box.
     engine::Text* txtBoxTitle = nullptr;
