@@ -12,7 +12,9 @@
 #include "game/data/GameText.h"
 #include "game/screens/exchange/ConversionMediator.h"
 #include "game/screens/exchange/ConversionView.h"
+#include "game/screens/itemshop/PropShopView.h"
 #include "game/screens/main/MainView.h"
+#include "game/services/ServiceOptions.h"
 #include "tests/game/screens/ShopFixture.h"
 
 namespace {
@@ -190,6 +192,36 @@ TEST_F(CoinExchange, MoreDiamondsLeadsToTheShopAndCloseCloses) {
     Tap(View()->btnClose);
     EXPECT_FALSE(Shown(VN::CONVERSION_VIEW));
     EXPECT_DOUBLE_EQ(Saved("CurDiamond"), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// On an iPhone neither pop-up leads to the diamond shop.
+class CoinExchangeIPhone : public CoinExchange {
+protected:
+    void SetUp() override {
+        saved = ServiceOptions::Current().platform;
+        ServiceOptions::Current().platform = DevicePlatform::IPhone;
+        CoinExchange::SetUp();
+    }
+    void TearDown() override {
+        CoinExchange::TearDown();
+        ServiceOptions::Current().platform = saved;
+    }
+    DevicePlatform saved = DevicePlatform::Android;
+};
+
+TEST_F(CoinExchangeIPhone, NoWayToTheDiamondShop) {
+    Seed(5, 0);
+    Open();
+    EXPECT_FALSE(View()->btnFree->gameObject().activeInHierarchy());
+    UIManager::Instance().HideView(VN::CONVERSION_VIEW);
+    UIManager::Instance().ShowView(VN::PROPSHOP_VIEW, UN::PROPSHOP_INIT);
+    auto* items = UIManager::Instance().GetView<PropShopView>(VN::PROPSHOP_VIEW);
+    ASSERT_NE(items, nullptr);
+    EXPECT_FALSE(items->btnShop->gameObject().activeInHierarchy());
 }
 
 }  // namespace

@@ -150,3 +150,17 @@ TEST_F(DiamondShop, CountersFollowTheWalletWhileHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DiamondShop, TheDiamondPlusOpensTheShop) {
+    auto* main = UIManager::Instance().GetView<MainView>(VN::MAIN_VIEW);
+    ASSERT_NE(main, nullptr);
+    const int inits = game->Count(UN::SHOP_INIT);
+    Tap(main->btnDiamondAdd);
+    EXPECT_TRUE(Shown(VN::SHOP_VIEW));
+    EXPECT_EQ(game->Count(UN::SHOP_INIT), inits + 1);
+    EXPECT_EQ(View()->txtDiamond->text(), "100");
+}
+
+}  // namespace
