@@ -200,3 +200,21 @@ TEST_F(ItemShop, OpeningTheShopLeavesTheLoadedTablesAndBoostsInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemShop, AnEndDuringThePiecesKeepsThePurchaseOnce) {
+    Open();
+    Tap(View()->btnItem[3]);  // the shield, 25
+    Hold(View()->btnAdd, 1);  // 2
+    ASSERT_EQ(Logic()->count(), 2);
+    const int owned = Owned(4);
+    Tap(View()->btnConver);
+    game->Step(10);
+    ASSERT_TRUE(game->Restart());
+    game->Step(2);
+    EXPECT_FLOAT_EQ(GameData::CurDiamond, 45);
+    EXPECT_EQ(Owned(4), owned + 2);
+}
+
+}  // namespace

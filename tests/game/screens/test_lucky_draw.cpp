@@ -169,3 +169,33 @@ TEST_F(LuckyDraw, OnANewDayOnePrizeAndASecondOpeningDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LuckyDraw, AnEndDuringThePrizeBurstKeepsThePrizeOnce) {
+    struct Case {
+        int type;
+        double coins;
+        double diamonds;
+    };
+    for (Case c : {Case{6, 2, 0}, Case{8, 0, 100}}) {
+        SCOPED_TRACE(c.type);
+        LuckyDrawManager::Instance().SetLuckyBoxTime(0);
+        GameData::SetCurLevel(30);
+        Only(c.type);
+        const double coins = Saved("CurCoin");
+        const double diamonds = Saved("CurDiamond");
+        const float cost = FireCost();
+        Open();
+        Seconds(8);
+        Tap(View()->btnConfirm);
+        game->Step(20);  // pieces in the air
+        ASSERT_TRUE(game->Restart());
+        game->Step(2);
+        EXPECT_FLOAT_EQ(GameData::CurCoin, static_cast<float>(coins + cost * c.coins));
+        EXPECT_FLOAT_EQ(GameData::CurDiamond, static_cast<float>(diamonds + c.diamonds));
+        EXPECT_FALSE(LuckyDrawManager::Instance().PendingPrize().has_value());
+    }
+}
+
+}  // namespace
