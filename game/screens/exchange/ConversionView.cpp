@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiScreen.h"
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
@@ -10,8 +11,15 @@
 
 void ConversionView::OnShow(std::function<void()> callback) {
     const bool wasShown = IsShow();
+    CancelPendingHide();
     BaseView::OnShow(std::move(callback));
-    if (!wasShown && tranConversion) Show(tranConversion->transform(), 1.0f);
+    if (!wasShown && Root()) _anim.In();
+}
+
+void ConversionView::OnHide(std::function<void()> /*callback*/) {
+    if (!IsShow()) return;
+    _anim.Out();
+    HideRootAfter(PopupAnim::OUT_TIME);
 }
 
 void ConversionView::OnInit() {
@@ -33,6 +41,7 @@ void ConversionView::OnInit() {
     txtTitle = b.Get<engine::Text>(panel + "txt_title");
     txtConvert = b.Get<engine::Text>(panel + "btn_conver/TxtCost");
     txtGetMore = b.Get<engine::Text>(panel + "btn_free/TxtCost");
+    _anim.Bind(b.TryGet<engine::CanvasGroup>(""), {&tranConversion->transform(), &btnClose->transform()});
     GameFacade::Instance().RegisterMediator(std::make_shared<ConversionMediator>(this));
 }
 

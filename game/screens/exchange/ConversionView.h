@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/BaseView.h"
+#include "game/screens/widgets/PopupAnim.h"
 
 class ConversionView : public BaseView {
 public:
@@ -14,6 +15,7 @@ public:
     static constexpr int LAYER = 90;
 
     void OnShow(std::function<void()> callback) override;
+    void OnHide(std::function<void()> callback) override;
     void OnInit() override;
     void OnRemove() override;
     void OnRegister() override;
@@ -33,4 +35,7 @@ public:
     engine::Text* txtTitle = nullptr;
     engine::Text* txtConvert = nullptr;
     engine::Text* txtGetMore = nullptr;
+
+private:
+    PopupAnim _anim;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiScreen.h"
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
@@ -12,10 +13,15 @@
 
 void PropShopView::OnShow(std::function<void()> callback) {
     const bool wasShown = IsShow();
+    CancelPendingHide();
     BaseView::OnShow(std::move(callback));
-    if (wasShown || !Root()) return;
-    if (tranShop) Show(*tranShop, 1.0f);
-    if (tranConversion) Show(*tranConversion, 1.0f);
+    if (!wasShown && Root()) _anim.In();
+}
+
+void PropShopView::OnHide(std::function<void()> /*callback*/) {
+    if (!IsShow()) return;
+    _anim.Out();
+    HideRootAfter(PopupAnim::OUT_TIME);
 }
 
 void PropShopView::OnInit() {
@@ -56,6 +62,7 @@ void PropShopView::OnInit() {
         imaItemIcon.push_back(b.Get<engine::Image>(item + "/img_icon_0"));
         txtItemOwnTxt.push_back(b.Get<engine::Text>(item + "/txt_owned"));
     }
+    _anim.Bind(b.TryGet<engine::CanvasGroup>(""), {tranShop, tranConversion});
     GameFacade::Instance().RegisterMediator(std::make_shared<PropShopMediator>(this));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/BaseView.h"
+#include "game/screens/widgets/PopupAnim.h"
 
 class PropShopView : public BaseView {
 public:
@@ -15,6 +16,7 @@ public:
     static constexpr int LAYER = 90;
 
     void OnShow(std::function<void()> callback) override;
+    void OnHide(std::function<void()> callback) override;
     void OnInit() override;
     void OnRemove() override;
     void OnLoad() override;
@@ -49,4 +51,7 @@ public:
     std::vector<engine::Text*> txtItemOwn;
     std::vector<engine::Image*> imaItemIcon;
     std::vector<engine::Text*> txtItemOwnTxt;
+
+private:
+    PopupAnim _anim;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiScreen.h"
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
@@ -12,13 +13,18 @@
 #include "game/screens/luckydraw/LuckyDrawBoxMediator.h"
 
 void LuckyDrawBoxView::OnShow(std::function<void()> callback) {
+    const bool wasShown = IsShow();
+    CancelPendingHide();
     BaseView::OnShow(std::move(callback));
+    if (!wasShown && Root()) _anim.In();
     StartDecorations();
 }
 
-void LuckyDrawBoxView::OnHide(std::function<void()> callback) {
+void LuckyDrawBoxView::OnHide(std::function<void()> /*callback*/) {
+    if (!IsShow()) return;
     StopDecorations();
-    BaseView::OnHide(std::move(callback));
+    _anim.Out();
+    HideRootAfter(PopupAnim::OUT_TIME);
 }
 
 void LuckyDrawBoxView::OnInit() {
@@ -38,6 +44,7 @@ void LuckyDrawBoxView::OnInit() {
     if (auto* t = Root()->transform().Find("TreasureBox/img_rays")) _boxRays = t;
     if (auto* t = Root()->transform().Find("boxItemPanel/img_rays")) _rays = t;
 
+    _anim.Bind(b.TryGet<engine::CanvasGroup>(""), {});
     TitleText->SetText(GameText::LUCKYDRAW);
     btn_conofirm_text->SetText(GameText::LUCKYDRAW_CONFIRM);
     GameFacade::Instance().RegisterMediator(std::make_shared<LuckyDrawBoxMediator>(this));

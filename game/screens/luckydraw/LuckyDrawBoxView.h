@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/BaseView.h"
+#include "game/screens/widgets/PopupAnim.h"
 
 class LuckyDrawBoxView : public BaseView {
 public:
@@ -43,4 +44,5 @@ private:
     engine::Tween _chestTween;
     engine::Tween _raysTween;
     engine::Tween _boxRaysTween;
+    PopupAnim _anim;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiScreen.h"
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
@@ -13,8 +14,15 @@
 
 void ShopView::OnShow(std::function<void()> callback) {
     const bool wasShown = IsShow();
+    CancelPendingHide();
     BaseView::OnShow(std::move(callback));
-    if (!wasShown && _page) Show(*_page, 1.0f);
+    if (!wasShown && Root()) _anim.In();
+}
+
+void ShopView::OnHide(std::function<void()> /*callback*/) {
+    if (!IsShow()) return;
+    _anim.Out();
+    HideRootAfter(PopupAnim::OUT_TIME);
 }
 
 void ShopView::OnInit() {
@@ -42,7 +50,7 @@ void ShopView::OnInit() {
     btnBoxOpen = b.Get<engine::Button>(box + "btn_open");
     txtBoxOpen = b.Get<engine::Text>(box + "btn_open/TxtCost");
     imgBoxChest = b.Get<engine::Image>(box + "img_chest");
-    _page = b.TryGet<engine::RectTransform>("slv_list") ? &b.Find("slv_list") : nullptr;
+    _anim.Bind(b.TryGet<engine::CanvasGroup>(""), {&b.Find("slv_list")});
 
     shopTitle->SetText(GameText::Shop_Title);
     diamondTitle->SetText(GameText::Shop_diamondTitle);

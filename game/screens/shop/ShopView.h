@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/BaseView.h"
+#include "game/screens/widgets/PopupAnim.h"
 
 class UIShopDiamond;
 
@@ -17,6 +18,7 @@ public:
     static constexpr int LAYER = 90;
 
     void OnShow(std::function<void()> callback) override;
+    void OnHide(std::function<void()> callback) override;
     void OnInit() override;
     void OnRemove() override;
     void OnLoad() override;
@@ -43,5 +45,5 @@ public:
     engine::Image* imgBoxChest = nullptr;
 
 private:
-    engine::Transform* _page = nullptr;
+    PopupAnim _anim;
 };
