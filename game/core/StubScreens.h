@@ -57,62 +57,6 @@ private:
     std::vector<std::string> _interests;
 };
 
-class ConversionView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/ConversionView/ui_conversionView";
-    ConversionView() : StubView(PATH, 90, "CONVERSION", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class ConversionMediator : public StubMediator {
-public:
-    explicit ConversionMediator(BaseView* view) : StubMediator("CONVERSION", view, {"CONVERSION_INIT"}) {}
-};
-
-class ShopView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/ShopView/ui_shopview";
-    ShopView() : StubView(PATH, 90, "SHOP", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class ShopMediator : public StubMediator {
-public:
-    explicit ShopMediator(BaseView* view) : StubMediator("SHOP", view, {"SHOP_INIT", "SET_COIN", "SET_DIAMOND"}) {}
-};
-
-class PropShopView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/PropShopView/ui_propshopview";
-    PropShopView() : StubView(PATH, 90, "PROPSHOP", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class PropShopMediator : public StubMediator {
-public:
-    explicit PropShopMediator(BaseView* view) : StubMediator("PROPSHOP", view, {"PROPSHOP_INIT", "PROPSHOP_BUY_SUCCESS", "PROPSHOP_BUY_FAIL"}) {}
-};
-
-class LuckyDrawBoxView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/LuckyDrawBox/ui_luckydrawboxview";
-    LuckyDrawBoxView() : StubView(PATH, 90, "LUCKYDRAWBOX", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class LuckyDrawBoxMediator : public StubMediator {
-public:
-    explicit LuckyDrawBoxMediator(BaseView* view) : StubMediator("LUCKYDRAWBOX", view, {"LUCK_DRAW_BOX_INIT"}) {}
-};
-
 class LevelView : public StubView {
 public:
     static constexpr const char* PATH = "GameUI/LevelView/ui_newlevelview";

@@ -46,13 +46,13 @@ float DiamondManager::CalDiamondExchangeGold(int n) const {
     return std::ceil(price * static_cast<float>(n) * ExchangeRate);
 }
 
-bool DiamondManager::DiamondExchangeGold(int n) {
+bool DiamondManager::DiamondExchangeGold(int n, bool announceCoins) {
     if (n < 1 || !IsEnough(n)) return false;
     float coins = CalDiamondExchangeGold(n);
     float diamondsBefore = GameData::CurDiamond;
     float coinsBefore = GameData::CurCoin;
     GameData::SetCurDiamond(GameData::CurDiamond - static_cast<float>(n));
-    GameData::AddCurCoin(coins);
+    WalletCredit::AddCoins(coins, announceCoins);
     if (EconomyHooks::DiamondExchange) EconomyHooks::DiamondExchange(n, diamondsBefore, coins, coinsBefore);
     return true;
 }

@@ -26,7 +26,10 @@ public:
     void SetUseDiamondRetry();
     void Clean();
     float CalDiamondExchangeGold(int n) const;
-    bool DiamondExchangeGold(int n);
+    bool DiamondExchangeGold(int n) { return DiamondExchangeGold(n, true); }
+    /// The exchange, saved at once; with `announceCoins` false the "SET_COIN" announcement is left to the
+    /// coin burst that shows it (the diamonds are announced at once either way).
+    bool DiamondExchangeGold(int n, bool announceCoins);
     bool IsCanGotShowVideoReward() const;
     std::int64_t RemainGetShowVideoRewardTime() const;
     std::int64_t GetCoolTime() const { return CoolTime; }

@@ -41,6 +41,7 @@
 #include "game/screens/rating/GradeView.h"
 #include "game/screens/result/ResultMediator.h"
 #include "game/screens/result/ResultView.h"
+#include "game/screens/shop/ShopView.h"
 #include "game/services/DesktopVideoService.h"
 #include "game/services/ServiceOptions.h"
 #include "game/services/Services.h"
@@ -1158,8 +1159,13 @@ TEST_F(Loop, TheShopOpenedByAShortDiamondReviveLetsThePlayerGiveUp) {
     Press(v->btnDiamondContinue);
     EXPECT_EQ(game->Count("SHOP_INIT"), 1);
     ASSERT_TRUE(Shown(ViewNames::SHOP_VIEW));
-    ASSERT_TRUE(ClearTheWayTo(*game, *v->btnAgain)) << "the shop keeps \"No Thanks\" covered";
+    // The shop covers the result screen until the player closes it with its own button.
+    auto* shop = UIManager::Instance().GetView<ShopView>(ViewNames::SHOP_VIEW);
+    ASSERT_NE(shop, nullptr);
+    game->Step(20);
+    Press(shop->btnClose);
     EXPECT_FALSE(Shown(ViewNames::SHOP_VIEW));
+    ASSERT_TRUE(ClearTheWayTo(*game, *v->btnAgain)) << "something still covers \"No Thanks\"";
     EXPECT_EQ(game->Count("GAME_RESULT"), 0);
     Press(v->btnAgain);
     ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 2 * kFps));
