@@ -1,10 +1,13 @@
 #include "game/core/GameApp.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/InstanceLock.h"
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Canvas.h"
@@ -66,12 +69,54 @@ std::string GameApp::PrefsPath(const engine::Application& app) {
     return (std::filesystem::path(app.options().ResolvedDataDir()) / "prefs.sqlite").string();
 }
 
-bool GameApp::Boot(engine::Application& app, const GameOptions& options) {
-    engine::RegisterUiComponents();
-    if (options.memoryStore)
+namespace {
+std::unique_ptr<engine::InstanceLock> g_folderLock;
+bool g_prepared = false;
+
+// Start-up refusals and notices go to stderr as well as the log: no screen shows them.
+void Tell(const std::string& text) {
+    std::fprintf(stderr, "cellburst: %s\n", text.c_str());
+}
+}  // namespace
+
+bool GameApp::Prepare(engine::Application& app, const GameOptions& options) {
+    if (g_prepared) return true;
+    if (!options.memoryStore) {
+        std::string error, warning;
+        g_folderLock = engine::InstanceLock::Acquire(app.options().ResolvedDataDir(), error, warning);
+        if (!g_folderLock) {
+            engine::Log::Error(error);
+            Tell(error);
+            return false;
+        }
+        if (!warning.empty()) {
+            engine::Log::Warn(warning);
+            Tell(warning);
+        }
+    }
+    std::string tables;
+    if (!ConfigManager::Instance().Init(&tables)) {  // logs each fault
+        Tell("the balance tables are broken, the game cannot start:\n" + tables);
+        return false;
+    }
+    if (options.memoryStore) {
         engine::Prefs::Install(engine::MakeMemoryPrefStore());
-    else
-        engine::Prefs::Install(engine::OpenSqlitePrefStore(PrefsPath(app)));
+    } else {
+        engine::PrefOpen store = engine::OpenPrefStore(PrefsPath(app));
+        if (!store.store) {
+            Tell(store.error);
+            return false;
+        }
+        if (!store.notice.empty()) Tell(store.notice);
+        engine::Prefs::Install(std::move(store.store));
+    }
+    g_prepared = true;
+    return true;
+}
+
+bool GameApp::Boot(engine::Application& app, const GameOptions& options) {
+    if (!Prepare(app, options)) return false;
+    engine::RegisterUiComponents();
 
     // The game's facade first, so nothing creates a plain framework facade before it.
     GameFacade::Instance();
@@ -111,6 +156,8 @@ bool GameApp::Boot(engine::Application& app, const GameOptions& options) {
 void GameApp::AfterFrame(engine::Application& /*app*/) { GameTrace::Flush(); }
 
 void GameApp::Shutdown(engine::Application& /*app*/) {
+    g_prepared = false;
+    g_folderLock.reset();
     GameTrace::Stop();
     Services::Shutdown();
     // Sources belong to the audio system the engine closes next.
@@ -118,6 +165,8 @@ void GameApp::Shutdown(engine::Application& /*app*/) {
 }
 
 void GameApp::ResetProcessState() {
+    g_prepared = false;
+    g_folderLock.reset();
     GameTrace::Stop();
     GameTrace::Clear();
     UIManager::ResetInstance();
