@@ -81,9 +81,10 @@ TEST_P(PrefsMedia, LeaveTheSavedFileAsItIs) {
     const std::string path = (folder / "prefs.sqlite").string();
     WriteSaved(path);
     ASSERT_FALSE(fs::exists(path + "-wal")) << "a closed store folds its log back";
+    // Read first: closing any descriptor of the file drops this process's locks on it.
+    const std::string before = iotest::ReadFile(path);
     std::shared_ptr<void> held = c.surround(dir, path);
     if (!held) GTEST_SKIP() << "cannot set up " << c.name << " here";
-    const std::string before = iotest::ReadFile(path);
 
     LogCapture log;
     PrefOpen opened = OpenPrefStore(path);
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const iotest::TempDir&, const std::string& path) -> std::shared_ptr<void> {
                       auto o = std::make_shared<Other>(path);
                       if (!o->Exec("PRAGMA locking_mode=EXCLUSIVE") || !o->Exec("BEGIN EXCLUSIVE") ||
-                          !o->Exec("COMMIT"))
+                          o->Coins() != 1234 || !o->Exec("COMMIT"))
                           return nullptr;
                       return o;
                   },
