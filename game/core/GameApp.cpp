@@ -94,8 +94,14 @@ bool GameApp::Prepare(engine::Application& app, const GameOptions& options) {
             Tell(warning);
         }
     }
-    std::string tables;
-    if (!ConfigManager::Instance().Init(&tables)) {  // logs each fault
+    std::string tables, testTable;
+    bool good = ConfigManager::Instance().Init(&tables);  // logs each fault
+    // The tester build also reads its weapon presets.
+    if (SceneSettings(options).isTest && !ConfigManager::Instance().InitTest(&testTable)) {
+        tables += (tables.empty() ? "" : "\n") + testTable;
+        good = false;
+    }
+    if (!good) {
         Tell("the balance tables are broken, the game cannot start:\n" + tables);
         return false;
     }
