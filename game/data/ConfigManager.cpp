@@ -328,8 +328,7 @@ public:
         int& n = _count[std::string(table)];
         if (++n > kPerTable) return;
         auto file = _files.find(table);
-        _lines.push_back(message + " (in " + (file != _files.end() ? file->second : "GameJson/" + std::string(table)) +
-                         ")");
+        _lines.push_back(file != _files.end() ? message + " (in " + file->second + ")" : message);
     }
     void SetFile(std::string_view table, std::string path) { _files[std::string(table)] = std::move(path); }
     bool Bad(std::string_view table) const { return _count.find(table) != _count.end(); }

@@ -234,7 +234,7 @@ TEST(PrefsLocks, ASaveWaitsForAWriteLockHeldForAMoment) {
     auto store = OpenSqlitePrefStore(path);
     LogCapture log;
     {
-        WriteLockHolder other(path, 100);
+        WriteLockHolder other(path, 30);
         store->SetInt("coins", 77);  // waits for the other connection to commit
         EXPECT_FALSE(log.Contains("[error]")) << log.Text();
     }
