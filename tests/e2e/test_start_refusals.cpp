@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -217,6 +218,10 @@ bool LockHeldByOther(const fs::path& lockFile) {
 TEST_F(StartRefusals, ASecondGameOnTheSameFolderExits1AndAKilledGameNeverBlocksTheNext) {
     fs::path lock = dir.path() / "data" / "cellburst.lock";
     pid_t first = Spawn(Headless({"--frames", "100000000"}), dir.path() / "first.txt");
+    // Whatever fails below, the first game does not outlive the test.
+    std::shared_ptr<void> reaper(nullptr, [first](void*) {
+        if (::kill(first, SIGKILL) == 0) ::waitpid(first, nullptr, 0);
+    });
     bool held = false;
     for (int i = 0; i < 3000 && !held; ++i) {  // waits for the first game's start-up, not for a duration
         held = LockHeldByOther(lock);
