@@ -88,6 +88,7 @@ TEST_P(PrefsMedia, LeaveTheSavedFileAsItIs) {
 
     LogCapture log;
     PrefOpen opened = OpenPrefStore(path);
+    EXPECT_EQ(iotest::ReadFile(path), before) << "opening writes nothing";
     switch (c.outcome) {
         case Outcome::Opens:
             ASSERT_NE(opened.store, nullptr) << log.Text();
