@@ -178,6 +178,7 @@ public:
 
     ~SqlitePrefStore() override {
         if (!_pending.empty() && _db) {
+            sqlite3_busy_timeout(_db, kOpenBusyTimeoutMs);
             FlushPending();
             if (!_pending.empty())
                 Log::Error("preference store: " + std::to_string(_pending.size()) +
@@ -292,7 +293,13 @@ private:
 
     void Save(std::string_view key, Pending v) {
         std::lock_guard lock(_mutex);
-        if (!_pending.empty()) FlushPending();
+        if (!_pending.empty()) {
+            // The lock was still taken at the last save: try again without waiting, so a program that
+            // keeps it does not stall every save of the game.
+            sqlite3_busy_timeout(_db, 0);
+            FlushPending();
+            sqlite3_busy_timeout(_db, kSaveBusyTimeoutMs);
+        }
         if (_pending.empty() && Write(key, v)) return;
         if (!_pendingLogged)
             Log::Error("preference store: cannot write " + std::string(key) + " (" + Errmsg(_db) +

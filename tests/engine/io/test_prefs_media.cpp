@@ -254,6 +254,9 @@ TEST(PrefsLocks, ASaveThatFindsTheLockStillTakenIsKeptAndWrittenLater) {
         EXPECT_TRUE(log.Contains("keeping it in memory")) << log.Text();
         EXPECT_EQ(store->GetInt("coins", 0), 55) << "the game reads what it saved";
         EXPECT_TRUE(store->HasKey("coins"));
+        store->SetFloat("volume", 0.25f);  // tried again at once, kept again
+        EXPECT_EQ(store->GetFloat("volume", 0), 0.25f);
+        EXPECT_EQ(log.Count("keeping it in memory"), 1) << "one line until the values are saved";
     }
     store->SetString("name", "Bea");  // the next save writes the kept value first
     EXPECT_EQ(Other(path).Coins(), 55);
@@ -261,6 +264,7 @@ TEST(PrefsLocks, ASaveThatFindsTheLockStillTakenIsKeptAndWrittenLater) {
     auto again = OpenSqlitePrefStore(path);
     EXPECT_EQ(again->GetInt("coins", 0), 55);
     EXPECT_EQ(again->GetString("name", ""), "Bea");
+    EXPECT_EQ(again->GetFloat("volume", 0), 0.25f);
 }
 
 }  // namespace
