@@ -6,6 +6,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -69,6 +70,11 @@ float ParticleSystem::Random01() {
 
 void ParticleSystem::Reserve() {
     if (maxParticles < 0) maxParticles = 0;
+    if (maxParticles > kMaxCapacity) {
+        Log::Error("particle system " + gameObject().name() + ": maxParticles " + std::to_string(maxParticles) +
+                   " is above " + std::to_string(kMaxCapacity) + ", using " + std::to_string(kMaxCapacity));
+        maxParticles = kMaxCapacity;
+    }
     if (_particles.size() != static_cast<size_t>(maxParticles)) {
         _particles.resize(static_cast<size_t>(maxParticles));
         _count = std::min(_count, maxParticles);

@@ -53,9 +53,7 @@ engine::Routine GameManager::Init() {
 
     ServiceShims::Get().AnalyticsInit(false, true);
 
-    std::string error;
-    if (!ConfigManager::Instance().Init(&error))
-        engine::Log::Error("start-up goes on without complete balance tables: " + error);
+    // The balance tables were loaded and checked by GameApp::Prepare before the window opened.
     IManagerHooks::Get().LanguageInit(_language);
     GameData::InitPlayerPrefs();
 
