@@ -304,6 +304,16 @@ protected:
 
     /// The reward panel after a pass ("PASS_INIT") or a give-up ("RESULT_INIT"): collect, then the
     /// main screen; the wallet gains exactly the run's coins.
+    /// Starts the level, dies, lets the revive offer run out and collects: back on the main screen.
+    void GiveUpAndReturn() {
+        StartLevel();
+        Die();
+        AwaitOffer("CONTINUE_INIT");
+        Seconds(3.9f);
+        Press(Result()->btnAgain);
+        CollectAndReturn("RESULT_INIT");
+    }
+
     void CollectAndReturn(const char* panel) {
         ASSERT_TRUE(WaitFor(panel, panels[panel] + 1, 10 * kFps)) << panel;
         panels[panel] = game->Count(panel);
@@ -1088,12 +1098,7 @@ TEST_F(Loop, TheRatingPromptAtLevelElevenLetsTheNextLevelStart) {
     // Level 11 is shown after ten passes: a give-up there returns with the prompt over the main screen.
     GameData::SetCurLevel(10);
     game->Step(1);
-    StartLevel();
-    Die();
-    AwaitOffer("CONTINUE_INIT");
-    Seconds(3.9f);
-    Press(Result()->btnAgain);
-    CollectAndReturn("RESULT_INIT");
+    GiveUpAndReturn();
     ASSERT_TRUE(Shown(ViewNames::GRADE_VIEW));
     auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
     ASSERT_TRUE(main->eventStart->gameObject().activeInHierarchy());
@@ -1113,12 +1118,7 @@ TEST_F(Loop, TheRatingPromptAtLevelElevenLetsTheNextLevelStart) {
 TEST_F(Loop, ADeclinedRatingPromptStaysAwayAtItsLevelAfterARestartAndComesBackTenLevelsOn) {
     GameData::SetCurLevel(10);
     game->Step(1);
-    StartLevel();
-    Die();
-    AwaitOffer("CONTINUE_INIT");
-    Seconds(3.9f);
-    Press(Result()->btnAgain);
-    CollectAndReturn("RESULT_INIT");
+    GiveUpAndReturn();
     ASSERT_TRUE(Shown(ViewNames::GRADE_VIEW));
     Press(UIManager::Instance().GetView<GradeView>(ViewNames::GRADE_VIEW)->btnExit);
     Seconds(0.5f);
@@ -1129,22 +1129,12 @@ TEST_F(Loop, ADeclinedRatingPromptStaysAwayAtItsLevelAfterARestartAndComesBackTe
     panels.clear();
     lastFail = 0;
     EXPECT_EQ(GameData::ActualLevelReject, 11);
-    StartLevel();
-    Die();
-    AwaitOffer("CONTINUE_INIT");
-    Seconds(3.9f);
-    Press(Result()->btnAgain);
-    CollectAndReturn("RESULT_INIT");
+    GiveUpAndReturn();
     EXPECT_FALSE(Shown(ViewNames::GRADE_VIEW)) << "declined at level 11: not asked there again";
 
     GameData::SetCurLevel(20);
     game->Step(1);
-    StartLevel();
-    Die();
-    AwaitOffer("CONTINUE_INIT");
-    Seconds(3.9f);
-    Press(Result()->btnAgain);
-    CollectAndReturn("RESULT_INIT");
+    GiveUpAndReturn();
     EXPECT_TRUE(Shown(ViewNames::GRADE_VIEW)) << "asked again at level 21";
 }
 
