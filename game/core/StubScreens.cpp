@@ -39,20 +39,6 @@ void StubMediator::HandleNotification(const engine::Notification& n) {
                       " (screen not built yet)");
 }
 
-std::shared_ptr<engine::Mediator> DailyTaskView::MakeMediator() { return std::make_shared<DailyTaskMediator>(this); }
-
-std::shared_ptr<engine::Mediator> DialogView::MakeMediator() { return std::make_shared<DialogMediator>(this); }
-
-std::shared_ptr<engine::Mediator> GradeView::MakeMediator() { return std::make_shared<GradeMediator>(this); }
-
-std::shared_ptr<engine::Mediator> ConversionView::MakeMediator() { return std::make_shared<ConversionMediator>(this); }
-
-std::shared_ptr<engine::Mediator> ShopView::MakeMediator() { return std::make_shared<ShopMediator>(this); }
-
-std::shared_ptr<engine::Mediator> PropShopView::MakeMediator() { return std::make_shared<PropShopMediator>(this); }
-
-std::shared_ptr<engine::Mediator> LuckyDrawBoxView::MakeMediator() { return std::make_shared<LuckyDrawBoxMediator>(this); }
-
 std::shared_ptr<engine::Mediator> LevelView::MakeMediator() { return std::make_shared<LevelMediator>(this); }
 
 std::shared_ptr<engine::Mediator> TutorialView::MakeMediator() { return std::make_shared<TutorialMediator>(this); }
