@@ -81,7 +81,7 @@ TestMediator::TestMediator(TestView* view) : engine::Mediator(NAME, view), _view
 void TestMediator::OnRegister() {
     engine::Mediator::OnRegister();
     TestView& v = V();
-    if (v.txtVersions) v.txtVersions->SetText(std::string("v") + CELLBURST_VERSION);
+    if (v.txtVersions) v.txtVersions->SetText(CELLBURST_VERSION);
     v.btnEnter->onClick.AddListener([this] { OnClickEnter(); });
     v.btnClose->onClick.AddListener([this] { OnClickClose(); });
     v.btnVenomAngle->onClick.AddListener([this] { OpenTool(V().tranVenomAngle); });
@@ -156,7 +156,10 @@ bool TestMediator::ReadInt(const std::string& field, const engine::InputField* i
         return false;
     }
     if (*value < lo || *value > hi) {
-        Reject(field, text, "needs " + Int(lo) + " to " + Int(hi));
+        const std::string range = lo == INT_MIN   ? "at most " + Int(hi)
+                                  : hi == INT_MAX ? "at least " + Int(lo)
+                                                  : Int(lo) + " to " + Int(hi);
+        Reject(field, text, "needs " + range);
         return false;
     }
     out = *value;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -163,7 +164,8 @@ TEST_F(TesterPanel, TheLevelSetThereIsTheLevelTheNextStartPlays) {
     ASSERT_TRUE(view->IsShow());
     EXPECT_TRUE(Shown(view->btnEnter));
     EXPECT_FALSE(Shown(view->tranMain));
-    EXPECT_EQ(view->txtVersions->text().rfind("v", 0), 0u);
+    ASSERT_FALSE(view->txtVersions->text().empty());  // the project version, "0.1.0" today
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(view->txtVersions->text()[0])));
 
     size_t from = game->Trace().size();
     Tap(view->btnEnter);
