@@ -34,19 +34,29 @@ using UN = UINotifications;
 using CN = CommandNotifications;
 
 namespace {
-ConfigManager& Config() { return ConfigManager::Instance(); }
+ConfigManager& Config() {
+    return ConfigManager::Instance();
+}
 
 void SetActive(engine::Component* c, bool on) {
     if (c) c->gameObject().SetActive(on);
 }
 
-std::string TextOf(const engine::InputField* input) { return input ? input->text() : std::string(); }
-bool IsEmpty(const engine::InputField* input) { return tester::Trim(TextOf(input)).empty(); }
+std::string TextOf(const engine::InputField* input) {
+    return input ? input->text() : std::string();
+}
+bool IsEmpty(const engine::InputField* input) {
+    return tester::Trim(TextOf(input)).empty();
+}
 void Show(engine::InputField* input, const std::string& text) {
     if (input) input->SetText(text);
 }
-std::string Int(int v) { return std::to_string(v); }
-int Rows(size_t n) { return static_cast<int>(std::min<size_t>(n, INT_MAX)); }
+std::string Int(int v) {
+    return std::to_string(v);
+}
+int Rows(size_t n) {
+    return static_cast<int>(std::min<size_t>(n, INT_MAX));
+}
 
 /// The side weapon's top property level: its `LevelMax` and the WeaponLevel table, whichever is lower.
 int TopWeaponLevel(int weapon, int property) {
@@ -54,7 +64,8 @@ int TopWeaponLevel(int weapon, int property) {
     int top = Rows(c.WeaponLevelJson.size()) - 1;
     if (weapon >= 0 && weapon < Rows(c.WeaponJson.size())) {
         const auto& max = c.WeaponJson[static_cast<size_t>(weapon)].LevelMax;
-        if (property < static_cast<int>(max.size())) top = std::min(top, max[static_cast<size_t>(property)] - 1);
+        if (property < static_cast<int>(max.size()))
+            top = std::min(top, max[static_cast<size_t>(property)] - 1);
     }
     return std::max(top, 0);
 }
@@ -66,12 +77,13 @@ void StoreWeaponLevel(int weapon, int property, int level) {
 }
 
 int BackgroundCount() {
-    return ServiceShims::IsIPhone() ? BackgroundMediator::BG_COUNT : static_cast<int>(ResPath::BACKGROUNDS.size());
+    return ServiceShims::IsIPhone() ? BackgroundMediator::BG_COUNT
+                                    : static_cast<int>(ResPath::BACKGROUNDS.size());
 }
 }  // namespace
 
 const std::array<std::string, 8>& TestMediator::ItemNames() {
-    static const std::array<std::string, 8> names = {"病毒减速", "射速", "火力", "金币",
+    static const std::array<std::string, 8> names = {"病毒减速", "射速",     "火力",     "金币",
                                                      "飞机减速", "病毒加速", "病毒放大", "僚机"};
     return names;
 }
@@ -107,7 +119,9 @@ void TestMediator::OnRegister() {
     InitDropItem();
 }
 
-void TestMediator::OnRemove() { engine::Mediator::OnRemove(); }
+void TestMediator::OnRemove() {
+    engine::Mediator::OnRemove();
+}
 
 // ---- Navigation ------------------------------------------------------------------------------------
 
@@ -148,7 +162,8 @@ void TestMediator::ClearNotice() {
     SetActive(V().txtNotice, false);
 }
 
-bool TestMediator::ReadInt(const std::string& field, const engine::InputField* input, int lo, int hi, int& out) {
+bool TestMediator::ReadInt(const std::string& field, const engine::InputField* input, int lo, int hi,
+                           int& out) {
     const std::string text = TextOf(input);
     const auto value = tester::ParseInt(text);
     if (!value) {
@@ -198,8 +213,9 @@ void TestMediator::RestartMain() {
 void TestMediator::InitVenomAngle() {
     TestView& v = V();
     const int angles[TestView::ANGLE_INPUTS] = {
-        GameData::BarrierBackAngleMin,   GameData::BarrierBackAngleMax,   GameData::BarrierInitAngleMin,
-        GameData::BarrierInitAngleMax,   GameData::BarrierDivideAngleMin, GameData::BarrierDivideAngleMax,
+        GameData::BarrierBackAngleMin,      GameData::BarrierBackAngleMax,
+        GameData::BarrierInitAngleMin,      GameData::BarrierInitAngleMax,
+        GameData::BarrierDivideAngleMin,    GameData::BarrierDivideAngleMax,
         GameData::BarrierGreenBallAngleMin, GameData::BarrierGreenBallAngleMax};
     for (int i = 0; i < TestView::ANGLE_INPUTS; ++i) Show(v.inputAngleParams[i], Int(angles[i]));
     if (v.dropVenom) {
@@ -231,12 +247,9 @@ void TestMediator::InitWeapon() {
     const int prop0 = chosen ? GameData::WeaponLevels[static_cast<size_t>(2 * weapon)] : -1;
     const int prop1 = chosen ? GameData::WeaponLevels[static_cast<size_t>(2 * weapon + 1)] : -1;
     const int common = Config().CommonJson.empty() ? 0 : static_cast<int>(Config().CommonJson[0].Value);
-    const int values[TestView::WEAPON_INPUTS] = {GameData::FireSpeedLevel, GameData::FirePowerLevel, weapon,
-                                                 prop0,
-                                                 prop1,
-                                                 GameData::CoinCountLevel,
-                                                 GameData::CoinOffLineLevel,
-                                                 common};
+    const int values[TestView::WEAPON_INPUTS] = {
+        GameData::FireSpeedLevel, GameData::FirePowerLevel,   weapon, prop0, prop1,
+        GameData::CoinCountLevel, GameData::CoinOffLineLevel, common};
     for (int i = 0; i < TestView::WEAPON_INPUTS; ++i) Show(v.inputWeaponParams[i], Int(values[i] + 1));
 }
 
@@ -259,18 +272,22 @@ void TestMediator::InitDropItem() {
     Show(v.inputDropItemParams[0], ItemNames()[0]);
 }
 
-void TestMediator::InitChangeWeapon() { Show(V().inputChangeWeaponParams[0], Int(GameData::WeaponID + 1)); }
+void TestMediator::InitChangeWeapon() {
+    Show(V().inputChangeWeaponParams[0], Int(GameData::WeaponID + 1));
+}
 
 // ---- Tools -----------------------------------------------------------------------------------------
 
 void TestMediator::OnEnterVenomAngle() {
     TestView& v = V();
     static const char* const names[TestView::ANGLE_INPUTS] = {
-        "BarrierBackAngleMin",   "BarrierBackAngleMax",   "BarrierInitAngleMin",      "BarrierInitAngleMax",
-        "BarrierDivideAngleMin", "BarrierDivideAngleMax", "BarrierGreenBallAngleMin", "BarrierGreenBallAngleMax"};
+        "BarrierBackAngleMin",      "BarrierBackAngleMax",     "BarrierInitAngleMin",
+        "BarrierInitAngleMax",      "BarrierDivideAngleMin",   "BarrierDivideAngleMax",
+        "BarrierGreenBallAngleMin", "BarrierGreenBallAngleMax"};
     int angles[TestView::ANGLE_INPUTS];
     for (int i = 0; i < TestView::ANGLE_INPUTS; ++i)
-        if (!ReadInt(std::string("virus angle ") + names[i], v.inputAngleParams[i], INT_MIN, INT_MAX, angles[i]))
+        if (!ReadInt(std::string("virus angle ") + names[i], v.inputAngleParams[i], INT_MIN, INT_MAX,
+                     angles[i]))
             return;
     auto& venoms = Config().VenomJson;
     const int row = v.dropVenom ? v.dropVenom->value() : 0;
@@ -303,14 +320,17 @@ void TestMediator::OnEnterWeapon() {
     // Every field is the level as shown (from 1); the weapon field 0 means no side weapon.
     if (!ReadInt("FireSpeedLevel", in[0], 1, Rows(c.FireSpeedJson.size()), speed)) return;
     if (!ReadInt("FirePowerLevel", in[1], 1, Rows(c.FirePowerJson.size()), power)) return;
-    if (!ReadInt("WeaponID", in[2], 0, std::min(Rows(c.WeaponJson.size()), int{GameData::WEAPON_COUNT}), weapon))
+    if (!ReadInt("WeaponID", in[2], 0, std::min(Rows(c.WeaponJson.size()), int{GameData::WEAPON_COUNT}),
+                 weapon))
         return;
     const int w = weapon - 1;
     int levels[2] = {0, 0};
     if (w >= 0) {
         for (int p = 0; p < 2; ++p) {
             int shown = 0;
-            if (!ReadInt("WeaponLevel_" + Int(2 * w + p), in[3 + p], INT_MIN, TopWeaponLevel(w, p) + 1, shown)) return;
+            if (!ReadInt("WeaponLevel_" + Int(2 * w + p), in[3 + p], INT_MIN, TopWeaponLevel(w, p) + 1,
+                         shown))
+                return;
             levels[p] = std::max(shown - 1, 0);
         }
     }
@@ -434,13 +454,17 @@ void TestMediator::OnEnterChangePlayer() {
     bool go = true;
     if (!IsEmpty(v.inputChangePlayer)) {
         if (!ReadReal("ship speed", v.inputChangePlayer, speed)) return;
-        if (speed < 0 || speed > FLT_MAX) go = false;
-        else setSpeed = true;
+        if (speed < 0 || speed > FLT_MAX)
+            go = false;
+        else
+            setSpeed = true;
     }
     if (go && !IsEmpty(v.inputChangeDiamond)) {
         if (!ReadWhole("diamonds", v.inputChangeDiamond, diamond)) return;
-        if (diamond < 0 || diamond > FLT_MAX) go = false;
-        else setDiamond = true;
+        if (diamond < 0 || diamond > FLT_MAX)
+            go = false;
+        else
+            setDiamond = true;
     }
     if (go && !IsEmpty(v.inputChangeBattleItemID) && !IsEmpty(v.inputChangeBattleItemNums)) {
         const int ids = Rows(Config().BattleItemJson.size());
@@ -449,8 +473,10 @@ void TestMediator::OnEnterChangePlayer() {
         addItems = itemId > 0 && itemCount > 0;
     }
     if (setSpeed) {
-        if (Player* ship = RoleManager::Instance().GetLeaderObj()) ship->TestSpeedScale(static_cast<float>(speed));
-        else engine::Log::Warn("[TEST] ship speed: no ship to set it on");
+        if (Player* ship = RoleManager::Instance().GetLeaderObj())
+            ship->TestSpeedScale(static_cast<float>(speed));
+        else
+            engine::Log::Warn("[TEST] ship speed: no ship to set it on");
     }
     if (setDiamond) GameData::CurDiamond = static_cast<float>(diamond);
     if (addItems) BattleItemManager::Instance().SetBattleItemNumber(itemId, itemCount, true);

@@ -82,7 +82,9 @@ void TestView::OnInit() {
     if (Root()) GameFacade::Instance().RegisterMediator(std::make_shared<TestMediator>(this));
 }
 
-void TestView::OnRegister() { BaseView::OnRegister(); }
+void TestView::OnRegister() {
+    BaseView::OnRegister();
+}
 
 void TestView::OnRemove() {
     BaseView::OnRemove();

@@ -56,7 +56,8 @@ engine::Vec2 ScreenCenter(const engine::Component& c) {
     auto* rt = c.gameObject().GetComponent<engine::RectTransform>();
     engine::Vec3 corners[4];
     rt->GetWorldCorners(corners);
-    return engine::Input::WorldToScreen({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    return engine::Input::WorldToScreen(
+        {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
 }
 
 /// A widget's rect in screen units: x0, y0, x1, y1.
@@ -72,7 +73,9 @@ bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
     return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
 }
 
-bool Shown(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
+bool Shown(const engine::Component* c) {
+    return c && c->gameObject().activeInHierarchy();
+}
 
 /// The game state the tools write, to tell "changed nothing" apart.
 struct Snapshot {
@@ -135,14 +138,22 @@ protected:
     Snapshot Take() const {
         const ConfigManager& c = ConfigManager::Instance();
         Snapshot s;
-        s.values = {double(GameData::CurLevel),       GameData::CurCoin,
-                    GameData::CurDiamond,             double(GameData::FireSpeedLevel),
-                    double(GameData::FirePowerLevel), double(GameData::CoinCountLevel),
-                    double(GameData::CoinOffLineLevel), double(GameData::WeaponID),
-                    double(GameData::PreWeaponID),    double(GameData::TempWeaponID),
-                    double(GameData::MaxWeaponState), double(GameData::BarrierBackAngleMin),
-                    double(GameData::BarrierGreenBallAngleMax), c.VenomJson[0].MoveSpeed,
-                    c.CommonJson[0].Value,            double(int(GameData::GameState))};
+        s.values = {double(GameData::CurLevel),
+                    GameData::CurCoin,
+                    GameData::CurDiamond,
+                    double(GameData::FireSpeedLevel),
+                    double(GameData::FirePowerLevel),
+                    double(GameData::CoinCountLevel),
+                    double(GameData::CoinOffLineLevel),
+                    double(GameData::WeaponID),
+                    double(GameData::PreWeaponID),
+                    double(GameData::TempWeaponID),
+                    double(GameData::MaxWeaponState),
+                    double(GameData::BarrierBackAngleMin),
+                    double(GameData::BarrierGreenBallAngleMax),
+                    c.VenomJson[0].MoveSpeed,
+                    c.CommonJson[0].Value,
+                    double(int(GameData::GameState))};
         for (int w : GameData::WeaponLevels) s.values.push_back(w);
         for (int i = 1; i <= 5; ++i) s.values.push_back(BattleItemManager::Instance().GetOwnBattleItem(i));
         const LevelStruct& row = c.LevelJson[static_cast<size_t>(GameData::CurLevel)];
@@ -207,26 +218,39 @@ TEST_F(TesterPanel, TheEntryButtonCoversNothingOnTheMainScreen) {
     auto* property = UIManager::Instance().GetView<PropertyView>(VN::PROPERTY_VIEW);
     ASSERT_TRUE(main && main->Root() && property && property->Root());
     int checked = 0;
-    for (engine::GameObject* root : {main->Root(), property->Root()}) {
-        std::function<void(engine::Transform&)> visit = [&](engine::Transform& t) {
-            engine::GameObject& go = t.gameObject();
-            if (!go.activeInHierarchy()) return;
-            auto* g = go.GetComponent<engine::Graphic>();
-            auto* rt = go.GetComponent<engine::RectTransform>();
-            if (g && rt && g->enabled()) {
-                const auto r = ScreenRect(*rt);
-                // Full-screen areas (the start area, dimmers) lie under everything by design.
-                if (r[2] - r[0] < 1000 || r[3] - r[1] < 1800) {
-                    ++checked;
-                    EXPECT_FALSE(Overlap(button, r)) << go.name();
-                    EXPECT_FALSE(Overlap(version, r)) << go.name();
+    const auto check = [&] {
+        for (engine::GameObject* root : {main->Root(), property->Root()}) {
+            std::function<void(engine::Transform&)> visit = [&](engine::Transform& t) {
+                engine::GameObject& go = t.gameObject();
+                if (!go.activeInHierarchy()) return;
+                auto* g = go.GetComponent<engine::Graphic>();
+                auto* rt = go.GetComponent<engine::RectTransform>();
+                if (g && rt && g->enabled()) {
+                    const auto r = ScreenRect(*rt);
+                    // Full-screen areas (the start area, dimmers) lie under everything by design.
+                    if (r[2] - r[0] < 1000 || r[3] - r[1] < 1800) {
+                        ++checked;
+                        EXPECT_FALSE(Overlap(button, r)) << go.name();
+                        EXPECT_FALSE(Overlap(version, r)) << go.name();
+                    }
                 }
-            }
-            for (int i = 0; i < t.childCount(); ++i) visit(*t.GetChild(i));
-        };
-        visit(root->transform());
-    }
+                for (int i = 0; i < t.childCount(); ++i) visit(*t.GetChild(i));
+            };
+            visit(root->transform());
+        }
+    };
+    game->Step(40);  // past the in animation
+    check();
     EXPECT_GT(checked, 20);
+    // Later on the side bar comes out and every feature button shows; still nothing under the button.
+    checked = 0;
+    GameData::CurLevel = 25;
+    GameData::WeaponID = 0;
+    GameFacade::Instance().SendNotification(UN::MAIN_INIT);
+    GameFacade::Instance().SendNotification(UN::PROPERTY_INIT);
+    game->Step(40);
+    check();
+    EXPECT_GT(checked, 30);
     // The whole button is on screen and takes its own taps.
     EXPECT_GE(button[0], 0);
     EXPECT_LE(button[2], 1080);
@@ -259,10 +283,15 @@ TEST_F(TesterPanel, LevelJumpTakesItsUpgradeSetFromTheTestWeaponRow) {
     EXPECT_EQ(GameData::PreWeaponID, 0);
     EXPECT_EQ(GameData::WeaponLevels[0], std::max(row.WeaponLevel - 1, 0));
     EXPECT_EQ(GameData::WeaponLevels[1], std::max(row.Power - 1, 0));
-    for (auto [key, value] : std::vector<std::pair<std::string, double>>{
-             {"CurLevel", 30}, {"CurCoin", 5000}, {"FireSpeedLevel", row.Speed - 1}, {"FirePowerLevel", row.Power - 1},
-             {"CoinCountLevel", row.Coin - 1}, {"WeaponID", 0}, {"WeaponLevel_0", std::max(row.WeaponLevel - 1, 0)},
-             {"WeaponLevel_1", std::max(row.Power - 1, 0)}})
+    for (auto [key, value] :
+         std::vector<std::pair<std::string, double>>{{"CurLevel", 30},
+                                                     {"CurCoin", 5000},
+                                                     {"FireSpeedLevel", row.Speed - 1},
+                                                     {"FirePowerLevel", row.Power - 1},
+                                                     {"CoinCountLevel", row.Coin - 1},
+                                                     {"WeaponID", 0},
+                                                     {"WeaponLevel_0", std::max(row.WeaponLevel - 1, 0)},
+                                                     {"WeaponLevel_1", std::max(row.Power - 1, 0)}})
         EXPECT_EQ(game->SavedNumber(key), value) << key;
     // Back on the main screen, rebuilt as after a battle, with the upgrade fields refilled.
     EXPECT_GT(game->IndexOf("MAIN_INIT", int(from)), game->IndexOf("GAME_MAIN", int(from)));
@@ -276,10 +305,14 @@ TEST_F(TesterPanel, LevelJumpTakesItsUpgradeSetFromTheTestWeaponRow) {
 
 TEST_F(TesterPanel, UpgradeEnterWithoutEditsLeavesEveryLevelAsItWas) {
     // A player with a weapon and some upgrades, loaded from the store as at any start.
-    for (auto [key, v] : std::vector<std::pair<const char*, int>>{{"FireSpeedLevel", 4}, {"FirePowerLevel", 7},
-                                                                   {"CoinCountLevel", 2}, {"CoinOffLineLevel", 1},
-                                                                   {"WeaponID", 1}, {"OpenWeaponCount", 2},
-                                                                   {"WeaponLevel_2", 3}, {"WeaponLevel_3", 5}})
+    for (auto [key, v] : std::vector<std::pair<const char*, int>>{{"FireSpeedLevel", 4},
+                                                                  {"FirePowerLevel", 7},
+                                                                  {"CoinCountLevel", 2},
+                                                                  {"CoinOffLineLevel", 1},
+                                                                  {"WeaponID", 1},
+                                                                  {"OpenWeaponCount", 2},
+                                                                  {"WeaponLevel_2", 3},
+                                                                  {"WeaponLevel_3", 5}})
         engine::Prefs::SetInt(key, v);
     Restart();
     std::vector<std::string> shown;
@@ -287,12 +320,13 @@ TEST_F(TesterPanel, UpgradeEnterWithoutEditsLeavesEveryLevelAsItWas) {
     EXPECT_EQ(shown, (std::vector<std::string>{"5", "8", "2", "4", "6", "3", "2", "31"}));
 
     const auto levels = [this] {
-        std::vector<double> v = {double(GameData::FireSpeedLevel), double(GameData::FirePowerLevel),
-                                 double(GameData::WeaponID),       double(GameData::CoinCountLevel),
-                                 double(GameData::CoinOffLineLevel), ConfigManager::Instance().CommonJson[0].Value};
+        std::vector<double> v = {
+            double(GameData::FireSpeedLevel),   double(GameData::FirePowerLevel),
+            double(GameData::WeaponID),         double(GameData::CoinCountLevel),
+            double(GameData::CoinOffLineLevel), ConfigManager::Instance().CommonJson[0].Value};
         for (int w : GameData::WeaponLevels) v.push_back(w);
-        for (const char* key : {"FireSpeedLevel", "FirePowerLevel", "WeaponID", "CoinCountLevel", "CoinOffLineLevel",
-                                "WeaponLevel_2", "WeaponLevel_3"})
+        for (const char* key : {"FireSpeedLevel", "FirePowerLevel", "WeaponID", "CoinCountLevel",
+                                "CoinOffLineLevel", "WeaponLevel_2", "WeaponLevel_3"})
             v.push_back(game->SavedNumber(key));
         return v;
     };
@@ -324,9 +358,13 @@ TEST_F(TesterPanel, UpgradeFieldsAreStoredAsLevelsCountedFromOne) {
     EXPECT_EQ(GameData::CoinCountLevel, 5);
     EXPECT_EQ(GameData::CoinOffLineLevel, 6);
     EXPECT_EQ(ConfigManager::Instance().CommonJson[0].Value, 50);
-    for (auto [key, value] : std::vector<std::pair<std::string, double>>{
-             {"FireSpeedLevel", 9}, {"FirePowerLevel", 19}, {"WeaponID", 2}, {"WeaponLevel_4", 3}, {"WeaponLevel_5", 0},
-             {"CoinCountLevel", 5}, {"CoinOffLineLevel", 6}})
+    for (auto [key, value] : std::vector<std::pair<std::string, double>>{{"FireSpeedLevel", 9},
+                                                                         {"FirePowerLevel", 19},
+                                                                         {"WeaponID", 2},
+                                                                         {"WeaponLevel_4", 3},
+                                                                         {"WeaponLevel_5", 0},
+                                                                         {"CoinCountLevel", 5},
+                                                                         {"CoinOffLineLevel", 6}})
         EXPECT_EQ(game->SavedNumber(key), value) << key;
 }
 
@@ -336,7 +374,8 @@ TEST_F(TesterPanel, VirusAnglesAndSpeedChangeTheRunOnly) {
     EXPECT_EQ(view->inputAngleParams[7]->text(), std::to_string(GameData::BarrierGreenBallAngleMax));
     ASSERT_EQ(view->dropVenom->options().size(), ConfigManager::Instance().VenomJson.size());
     view->dropVenom->SetValue(3);  // the property field follows the row
-    EXPECT_EQ(view->inputPropertyParams[0]->text(), tester::RealText(ConfigManager::Instance().VenomJson[3].MoveSpeed));
+    EXPECT_EQ(view->inputPropertyParams[0]->text(),
+              tester::RealText(ConfigManager::Instance().VenomJson[3].MoveSpeed));
     const auto saved = game->SavedKeys();
     for (int i = 0; i < 8; ++i) Type(view->inputAngleParams[i], std::to_string(-40 + 10 * i));
     Type(view->inputPropertyParams[0], "2.5");
@@ -412,7 +451,7 @@ TEST_F(TesterPanel, WeaponTrialAndBackground) {
     Tap(view->btnEnterChange);
     EXPECT_EQ(GameData::WeaponID, 3);
     EXPECT_EQ(GameData::TempWeaponID, 3);
-    EXPECT_EQ(GameData::MaxWeaponState, 3);  // put back after the rebuild
+    EXPECT_EQ(GameData::MaxWeaponState, 3);       // put back after the rebuild
     EXPECT_EQ(game->SavedNumber("WeaponID"), 0);  // a trial is not saved
 
     Tap(view->btnChangeBG);
@@ -440,19 +479,31 @@ TEST_F(TesterPanel, ARefusedFieldIsNamedAndChangesNothing) {
         std::string named;  // the field name in the log line
     };
     const std::vector<Case> cases = {
-        {"level", "level", "30abc", "level"},          {"level", "level", "0", "level"},
-        {"level", "level", "5000", "level"},           {"level", "level", "", "level"},
-        {"level", "gold", "-5", "gold"},               {"level", "gold", "12.5", "gold"},
-        {"level", "gold", "1e3", "gold"},              {"upgrade", "0", "107", "FireSpeedLevel"},
-        {"upgrade", "1", "7 7", "FirePowerLevel"},     {"upgrade", "2", "6", "WeaponID"},
-        {"upgrade", "2", "-1", "WeaponID"},            {"upgrade", "5", "201", "CoinCountLevel"},
-        {"upgrade", "7", "0", "Common Value"},         {"trial", "0", "9", "weapon trial"},
-        {"trial", "0", "2x", "weapon trial"},          {"bg", "0", "8", "background"},
-        {"bg", "0", "1.5", "background"},              {"player", "speed", "fast", "ship speed"},
-        {"player", "speed", "inf", "ship speed"},      {"player", "diamond", "-", "diamonds"},
-        {"player", "item", "6", "battle item id"},     {"player", "count", "3e", "battle item count"},
+        {"level", "level", "30abc", "level"},
+        {"level", "level", "0", "level"},
+        {"level", "level", "5000", "level"},
+        {"level", "level", "", "level"},
+        {"level", "gold", "-5", "gold"},
+        {"level", "gold", "12.5", "gold"},
+        {"level", "gold", "1e3", "gold"},
+        {"upgrade", "0", "107", "FireSpeedLevel"},
+        {"upgrade", "1", "7 7", "FirePowerLevel"},
+        {"upgrade", "2", "6", "WeaponID"},
+        {"upgrade", "2", "-1", "WeaponID"},
+        {"upgrade", "5", "201", "CoinCountLevel"},
+        {"upgrade", "7", "0", "Common Value"},
+        {"trial", "0", "9", "weapon trial"},
+        {"trial", "0", "2x", "weapon trial"},
+        {"bg", "0", "8", "background"},
+        {"bg", "0", "1.5", "background"},
+        {"player", "speed", "fast", "ship speed"},
+        {"player", "speed", "inf", "ship speed"},
+        {"player", "diamond", "-", "diamonds"},
+        {"player", "item", "6", "battle item id"},
+        {"player", "count", "3e", "battle item count"},
         {"venom", "angle", "12.0", "virus angle BarrierInitAngleMax"},
-        {"venom", "speed", "-1", "virus MoveSpeed"},   {"venom", "speed", "nan", "virus MoveSpeed"},
+        {"venom", "speed", "-1", "virus MoveSpeed"},
+        {"venom", "speed", "nan", "virus MoveSpeed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool + " " + c.field + " \"" + c.text + "\"");
@@ -539,8 +590,12 @@ float Share(const SDL_Surface& shot, float x0, float y0, float x1, float y1, Pre
     return static_cast<float>(n) / static_cast<float>(total);
 }
 
-bool Light(Rgb c) { return c[0] > 190 && c[1] > 200 && c[2] > 225; }
-bool Yellow(Rgb c) { return c[0] > 220 && c[1] > 170 && c[2] < 120; }
+bool Light(Rgb c) {
+    return c[0] > 190 && c[1] > 200 && c[2] > 225;
+}
+bool Yellow(Rgb c) {
+    return c[0] > 220 && c[1] > 170 && c[2] < 120;
+}
 
 TEST_F(TesterPanel, ScreenshotsOfTheClosedButtonTheListAndTwoTools) {
     const auto shoot = [this](const std::string& file) {
@@ -584,7 +639,8 @@ TEST(TesterInput, FieldsHoldOneNumberAndNothingElse) {
     EXPECT_EQ(ParseWhole("5000"), 5000.0);
     EXPECT_EQ(ParseWhole("10000000000000000000000000"), 1e25);
     EXPECT_EQ(ParseWhole("-7"), -7.0);
-    for (const char* bad : {"", "-", "12.5", "1e3", "5k", "--1"}) EXPECT_FALSE(ParseWhole(bad).has_value()) << bad;
+    for (const char* bad : {"", "-", "12.5", "1e3", "5k", "--1"})
+        EXPECT_FALSE(ParseWhole(bad).has_value()) << bad;
     EXPECT_EQ(ParseReal("2.5"), 2.5);
     EXPECT_EQ(ParseReal("-0.25"), -0.25);
     EXPECT_EQ(ParseReal("3"), 3.0);
