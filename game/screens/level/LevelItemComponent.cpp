@@ -12,7 +12,9 @@ void LevelItemComponent::Deserialize(const nlohmann::json& f) {
     engine::ReadField(f, "txtContent", _txtContentPath);
 }
 
-void LevelItemComponent::Awake() {
+void LevelItemComponent::Bind() {
+    if (_bound) return;
+    _bound = true;
     tran = gameObject().GetComponent<engine::RectTransform>();
     auto find = [this](const std::string& path) -> engine::GameObject* {
         if (path.empty()) return &gameObject();
@@ -24,6 +26,7 @@ void LevelItemComponent::Awake() {
 }
 
 void LevelItemComponent::SetDate(int value, int i) {
+    Bind();
     if (txtContent) txtContent->SetText(std::to_string(value));
     data = value;
     index = i;

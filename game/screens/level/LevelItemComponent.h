@@ -28,12 +28,17 @@ public:
     /// The badge, when one was made and is shown.
     bool HasUnLockShown() const;
 
-    void Awake() override;
+    /// Finds the parts by path; safe to call more than once. A node made under an inactive page is
+    /// filled before it ever wakes, so SetDate binds first.
+    void Bind();
+
+    void Awake() override { Bind(); }
     void Deserialize(const nlohmann::json& fields) override;
 
 private:
     std::uint64_t _unLockComponent = 0;  // the badge object, by id
     std::string _btnClickPath, _txtContentPath;
+    bool _bound = false;
 };
 
 }  // namespace velmoraGame

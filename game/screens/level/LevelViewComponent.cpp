@@ -96,6 +96,7 @@ LevelItemComponent* LevelViewComponent::CreateNode(int i) {
 }
 
 void LevelViewComponent::SetEntry(LevelItemComponent& node, int i) {
+    node.Bind();
     const int x = engine::Random::Range(X_MIN, X_MAX);
     if (node.tran) node.tran->SetAnchoredPosition({static_cast<float>(x), EntryY(i)});
     node.gameObject().SetName(std::to_string(i));
