@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -31,6 +32,37 @@ void ItemsNotConnected() {
     if (said) return;
     said = true;
     engine::Log::Warn("not connected: GameItemManager");
+}
+
+// Keeps an overlay part on its pointed button while the button's panel is still sliding in: the button's
+// place at the moment of the step is where it is passing through, not where it comes to rest.
+class TutorialFollower : public engine::Component {
+public:
+    TutorialFollower() { _wantsUpdate = false; }
+    std::uint64_t target = 0;
+    engine::Vec3 offset;
+    std::function<void()> afterMove;
+    void LateUpdate() override {
+        engine::GameObject* t = target ? engine::Scene::Current().FindById(target) : nullptr;
+        if (!t) return;
+        const engine::Vec3 p = t->transform().position() + offset;
+        if (p.x == _last.x && p.y == _last.y) return;
+        _last = p;
+        transform().SetPosition(p);
+        if (afterMove) afterMove();
+    }
+
+private:
+    engine::Vec3 _last{1e9f, 1e9f, 0};
+};
+
+void Follow(engine::GameObject& follower, const engine::Component& target, engine::Vec3 offset,
+            std::function<void()> afterMove = nullptr) {
+    auto* f = follower.GetComponent<TutorialFollower>();
+    if (!f) f = follower.AddComponent<TutorialFollower>();
+    f->target = target.gameObject().GetInstanceID();
+    f->offset = offset;
+    f->afterMove = std::move(afterMove);
 }
 
 void CopyRect(engine::RectTransform& from, engine::RectTransform& to) {
@@ -77,25 +109,47 @@ void TutorialMediator::HandleNotification(const engine::Notification& n) {
             engine::Log::Error("[TUTORIAL] TUTORIAL_OPEN_UPGAREDVIEW needs the button and its position");
             return;
         }
+        // The how-to-play hint belongs to the first battle; a pointer step that opens the overlay first
+        // (after a restart) must not bring it up on the main screen.
+        v->tranGamingTip->gameObject().SetActive(false);
         v->rectTranBg->gameObject().SetActive(true);
         v->rectTranTip->gameObject().SetActive(true);
         v->rectTranFingerRow->gameObject().SetActive(true);
         OpenUpGardeView(*button, *position);
         SetTip(GameText::TUTORIAL_UPGARDEVIEW, position->xy() + UPGRADE_VIEW_TIP_OFFSET);
         v->rectTranFingerRow->transform().SetPosition(*position + UPGRADE_VIEW_FINGER_OFFSET);
+        FollowPointed(**button, UPGRADE_VIEW_TIP_OFFSET, UPGRADE_VIEW_FINGER_OFFSET, *v->rectTranFingerRow);
     } else if (n.Name() == UINotifications::TUTORIAL_UPGARED_POWER) {
         engine::Button* const* button = n.BodyAs<engine::Button*>();
         if (!button || !*button) {
             engine::Log::Error("[TUTORIAL] TUTORIAL_UPGARED_POWER needs the button to point at");
             return;
         }
+        v->tranGamingTip->gameObject().SetActive(false);
         v->rectTranFinger->gameObject().SetActive(true);
         v->rectTranFingerRow->gameObject().SetActive(false);
         const engine::Vec3 p = (*button)->transform().position();
         UpGardePower(*button);
         SetTip(GameText::TUTORIAL_UPGRADE_POWER, p.xy() + UPGRADE_POWER_TIP_OFFSET);
         v->rectTranFinger->transform().SetPosition(p + UPGRADE_POWER_FINGER_OFFSET);
+        FollowPointed(**button, UPGRADE_POWER_TIP_OFFSET, UPGRADE_POWER_FINGER_OFFSET, *v->rectTranFinger);
     }
+}
+
+void TutorialMediator::FollowPointed(engine::Button& real, engine::Vec2 tipOffset, engine::Vec3 fingerOffset,
+                                     engine::RectTransform& finger) {
+    TutorialView* v = view();
+    if (engine::GameObject* copy = _pointed.copy ? engine::Scene::Current().FindById(_pointed.copy) : nullptr)
+        Follow(*copy, real, {0, 0, 0});
+    Follow(finger.gameObject(), real, fingerOffset);
+    engine::Transform* bubble = v->txtTip->transform().parent();
+    if (!bubble) return;
+    const std::string text = v->txtTip->text();
+    engine::Button* target = &real;
+    Follow(bubble->gameObject(), real, {tipOffset.x, tipOffset.y, 0}, [this, target, tipOffset, text] {
+        const engine::Vec3 p = target->transform().position();
+        SetTip(text, p.xy() + tipOffset);
+    });
 }
 
 void TutorialMediator::OnClickComfirn() {

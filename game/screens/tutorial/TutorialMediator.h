@@ -11,6 +11,7 @@
 class TutorialView;
 namespace engine {
 class Button;
+class RectTransform;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -52,6 +53,9 @@ public:
 private:
     TutorialView* view() const;
     engine::Button* MakeCopy(engine::Button* real, const engine::Vec3& world);
+    /// The copy, the pointer and the bubble keep their places on the real button while it moves.
+    void FollowPointed(engine::Button& real, engine::Vec2 tipOffset, engine::Vec3 fingerOffset,
+                       engine::RectTransform& finger);
 
     TutorialButton _pointed;
 };
