@@ -335,3 +335,46 @@ TEST_F(Intro, TheTutorialRunsFromTheFirstStartToItsLastStepAndSurvivesKills) {
     Restart();
     EXPECT_FALSE(UIManager::Instance().HasView(ViewNames::TUTORIAL_VIEW));
 }
+
+TEST_F(Intro, AFreshPlayerThroughTheFirstLevelToTheFirstUpgradePointer) {
+    Boot();
+    // The story, by taps.
+    auto* story = UIManager::Instance().GetView<StoryView>(ViewNames::STORY_VIEW);
+    Press(story->btnClick);
+    Press(story->btnClick);
+    CloseLine();
+    ASSERT_FALSE(Shown(ViewNames::STORY_VIEW));
+    // The first start: the line, then the hint.
+    ASSERT_TRUE(e2e::PressStartArea(*game, finger, kStartArea));
+    game->Up(finger);
+    game->Step(1);
+    CloseLine();
+    Press(Tutorial()->btnComfirn);
+    // Play it out with the finger on the ship.
+    game->Down(finger);
+    for (int f = 0; f < 6000 && game->Count("GAME_PASS") + game->Count("GAME_FAIL") == 0; ++f)
+        e2e::FollowStep(*game, finger);
+    ASSERT_EQ(game->Count("GAME_PASS"), 1);
+    game->Up(finger);
+    game->Step(1);
+    EXPECT_EQ(Saved("ShowFirstNpc"), 1);
+    EXPECT_EQ(Saved("TutorialState"), 1);
+    // The after-pass line comes over the result screen and gives it back when closed.
+    ASSERT_TRUE(StepUntil([&] { return game->Count("DIALOGUE_CHECK") > 0; }, 10 * kFps));
+    ASSERT_TRUE(Dialogue()->IsOpen());
+    EXPECT_EQ(Dialogue()->Lines().front().type, DialogueType::GameResult);
+    CloseLine();
+    ASSERT_TRUE(Shown(ViewNames::RESULT_VIEW));
+    auto* result = UIManager::Instance().GetView<ResultView>(ViewNames::RESULT_VIEW);
+    ASSERT_TRUE(StepUntil([&] { return result->btnGetReward->gameObject().activeInHierarchy(); }, 5 * kFps));
+    game->Step(kFps);
+    Press(result->btnGetReward);
+    // Back on the main screen at level 2 the pointer shows the panel's first tab.
+    ASSERT_TRUE(StepUntil([&] { return TutorialLogic()->CurrentCopy() != nullptr; }, 5 * kFps));
+    game->Step(kFps);
+    Press(TutorialLogic()->CurrentCopy());
+    game->Step(kFps / 2);
+    Press(TutorialLogic()->CurrentCopy());
+    EXPECT_EQ(Saved("TutorialState"), 3);
+    EXPECT_FALSE(Shown(ViewNames::TUTORIAL_VIEW));
+}
