@@ -28,6 +28,12 @@ void DialogueView::OnInit() {
     GameFacade::Instance().RegisterMediator(std::make_shared<DialogueMediator>(this));
 }
 
+void DialogueView::OnShow(std::function<void()> callback) {
+    BaseView::OnShow(std::move(callback));
+    // The story shares the layer: a line always goes over it.
+    if (engine::GameObject* root = Root()) root->transform().SetAsLastSibling();
+}
+
 void DialogueView::OnHide(std::function<void()> callback) {
     const bool wasShown = IsShow();
     BaseView::OnHide(std::move(callback));

@@ -26,6 +26,7 @@ public:
 
     void OnLoad() override;
     void OnInit() override;
+    void OnShow(std::function<void()> callback) override;
     void OnHide(std::function<void()> callback) override;
     void OnRemove() override;
 };
