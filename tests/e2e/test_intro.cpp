@@ -2,12 +2,20 @@
 // start press to its last step — driven by a scripted finger, with kills and restarts in between.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
+#include "engine/io/Prefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
@@ -114,6 +122,10 @@ protected:
     }
     double Saved(const char* key) const { return game->SavedNumber(key); }
 
+public:
+    void FirstRun();
+
+protected:
     std::unique_ptr<GameHarness> game;
     engine::Vec2 finger{};
 };
@@ -336,8 +348,60 @@ TEST_F(Intro, TheTutorialRunsFromTheFirstStartToItsLastStepAndSurvivesKills) {
     EXPECT_FALSE(UIManager::Instance().HasView(ViewNames::TUTORIAL_VIEW));
 }
 
+/// A new player from the first frame to the end of the tutorial: the story, level 1 with its lines and
+/// hint, the result screen, and the two pointers of the upgrade panel.
+void PlayFirstRun(Intro& t);
+
 TEST_F(Intro, AFreshPlayerThroughTheFirstLevelToTheFirstUpgradePointer) {
     Boot();
+    PlayFirstRun(*this);
+}
+
+TEST_F(Intro, TheBinaryPlaysTheSameFirstRunFromTheSameFinger) {
+    const std::filesystem::path exe = std::filesystem::path(CELLBURST_TEST_BINARY_DIR) / ".." / "cellburst";
+    if (!std::filesystem::exists(exe)) GTEST_SKIP() << "cellburst is not built";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("cellburst-e2e-intro-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "B");
+    Boot();
+    PlayFirstRun(*this);
+    if (HasFatalFailure()) return;
+    const long long frames = game->frame();
+    {
+        std::ofstream out(dir / "input.jsonl");
+        for (const auto& step : game->app().Script().steps()) {
+            const char* kind = step.edge == engine::Input::Edge::Down ? "down"
+                               : step.edge == engine::Input::Edge::Up ? "up"
+                                                                      : "move";
+            char line[160];
+            std::snprintf(line, sizeof line, "{\"frame\": %lld, \"event\": \"%s\", \"x\": %.17g, \"y\": %.17g}\n",
+                          static_cast<long long>(step.frame), kind, static_cast<double>(step.position.x),
+                          static_cast<double>(step.position.y));
+            out << line;
+        }
+    }
+    const GameHarness::Options defaults;
+    game.reset();
+    const std::string cmd = "'" + exe.string() + "' --headless --frames " + std::to_string(frames) + " --seed " +
+                            std::to_string(defaults.seed) + " --clock-ms " + std::to_string(defaults.clockMs) +
+                            " --input '" + (dir / "input.jsonl").string() + "' --data-dir '" + (dir / "B").string() +
+                            "' 2>/dev/null >/dev/null";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << cmd;
+    auto store = engine::OpenSqlitePrefStore((dir / "B" / "prefs.sqlite").string());
+    EXPECT_EQ(store->GetInt("ShowFirstNpc", 0), 1);
+    EXPECT_EQ(store->GetInt("TutorialState", 0), 3);
+    EXPECT_EQ(store->GetInt("CurLevel", 0), 1);
+    store.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+void PlayFirstRun(Intro& t) { t.FirstRun(); }
+
+void Intro::FirstRun() {
     // The story, by taps.
     auto* story = UIManager::Instance().GetView<StoryView>(ViewNames::STORY_VIEW);
     Press(story->btnClick);
