@@ -17,6 +17,8 @@
 #include "game/core/ViewNames.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
+#include "game/screens/dialog/DialogView.h"
+#include "game/screens/tasks/DailyTaskView.h"
 #include "game/services/UrlController.h"
 
 using VN = ViewNames;

@@ -39,10 +39,6 @@ void StubMediator::HandleNotification(const engine::Notification& n) {
                       " (screen not built yet)");
 }
 
-std::shared_ptr<engine::Mediator> DailyTaskView::MakeMediator() { return std::make_shared<DailyTaskMediator>(this); }
-
-std::shared_ptr<engine::Mediator> DialogView::MakeMediator() { return std::make_shared<DialogMediator>(this); }
-
 std::shared_ptr<engine::Mediator> GradeView::MakeMediator() { return std::make_shared<GradeMediator>(this); }
 
 std::shared_ptr<engine::Mediator> ConversionView::MakeMediator() { return std::make_shared<ConversionMediator>(this); }

@@ -56,34 +56,6 @@ private:
     std::vector<std::string> _interests;
 };
 
-class DailyTaskView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/DailyTask/ui_dailytaskview";
-    DailyTaskView() : StubView(PATH, 80, "DAILYTASK", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class DailyTaskMediator : public StubMediator {
-public:
-    explicit DailyTaskMediator(BaseView* view) : StubMediator("DAILYTASK", view, {"TASK_INIT", "TASK_REWARD", "TASK_ITEM_REFRESH"}) {}
-};
-
-class DialogView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/DialogView/ui_dialogview";
-    DialogView() : StubView(PATH, 90, "DIALOG", {"ImgPanel", "ImgPanel/TxtContent"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class DialogMediator : public StubMediator {
-public:
-    explicit DialogMediator(BaseView* view) : StubMediator("DIALOG", view, {"DIALOG_OFFLINE", "DIALOG_TASK", "DIALOG_COMMON", "DIALOG_DOWNLOAD"}) {}
-};
-
 class GradeView : public StubView {
 public:
     static constexpr const char* PATH = "GameUI/GradeView/ui_gradeview";

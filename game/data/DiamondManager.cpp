@@ -66,11 +66,11 @@ std::int64_t DiamondManager::RemainGetShowVideoRewardTime() const {
     return std::max<std::int64_t>(0, GotShowVideoRewardTime + CoolTime - GameData::GetTimestamp());
 }
 
-void DiamondManager::DoGotShowVideoReward() {
+void DiamondManager::DoGotShowVideoReward(bool announce) {
     if (!IsCanGotShowVideoReward()) return;
     std::int64_t now = GameData::GetTimestamp();
     // Paid before the cool-down is stored, so an end in between never costs the player the diamonds.
-    GameData::SetCurDiamond(GameData::CurDiamond + static_cast<float>(ShowVideoDiamondNum));
+    WalletCredit::AddDiamonds(static_cast<float>(ShowVideoDiamondNum), announce);
     GotShowVideoRewardTime = now;
     GameData::SetLongPref("GotShowVideoRewardTime", GotShowVideoRewardTime);
     if (EconomyHooks::GotDiamondByVideo) EconomyHooks::GotDiamondByVideo();

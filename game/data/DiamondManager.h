@@ -31,7 +31,9 @@ public:
     std::int64_t RemainGetShowVideoRewardTime() const;
     std::int64_t GetCoolTime() const { return CoolTime; }
     /// Pays the video diamonds when the cool-down is over (stored and announced at once).
-    void DoGotShowVideoReward();
+    void DoGotShowVideoReward() { DoGotShowVideoReward(true); }
+    /// The same, saved at once; without "SET_DIAMOND" when `announce` is false (a reward burst announces it).
+    void DoGotShowVideoReward(bool announce);
     int ShareDiamond();
     void FreeDiamond();
     /// FreeDiamond saved without the "SET_DIAMOND" announcement (a reward burst announces it).

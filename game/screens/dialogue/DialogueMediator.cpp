@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/BallManager.h"
+#include "game/battle/items/ItemManagers.h"
 #include "game/battle/bullets/BulletManager.h"
 #include "game/battle/role/RoleManager.h"
 #include "game/core/UIManager.h"
@@ -17,16 +18,6 @@
 #include "game/core/ViewNames.h"
 #include "game/data/GameText.h"
 #include "game/screens/dialogue/DialogueView.h"
-
-namespace {
-// The pick-up items have no manager yet; say so once instead of pretending to pause them.
-void ItemsNotConnected() {
-    static bool said = false;
-    if (said) return;
-    said = true;
-    engine::Log::Warn("not connected: GameItemManager");
-}
-}  // namespace
 
 DialogueMediator::DialogueMediator(DialogueView* view) : engine::Mediator(NAME, view) {}
 
@@ -130,7 +121,7 @@ void DialogueMediator::PauseBattle() {
     BulletManager::Instance().Clean();
     BallManager::Instance().Pause();
     RoleManager::Instance().PauseLeader(false, false);
-    ItemsNotConnected();
+    GameItemManager::Instance().PauseAllItems();
     _battlePaused = true;
 }
 
@@ -139,7 +130,7 @@ void DialogueMediator::ContinueBattle() {
     _battlePaused = false;
     BallManager::Instance().Continue();
     RoleManager::Instance().ContinueLeader(false, false);
-    ItemsNotConnected();
+    GameItemManager::Instance().ContinueAllItems();
 }
 
 void DialogueMediator::DestroyNPC() {

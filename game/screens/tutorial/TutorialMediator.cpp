@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiScreen.h"
 #include "game/battle/BallManager.h"
+#include "game/battle/items/ItemManagers.h"
 #include "game/battle/role/RoleManager.h"
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
@@ -26,13 +27,6 @@
 namespace {
 // The bubble stays this far inside the screen edges (world units).
 constexpr float kTipMargin = 0.2f;
-
-void ItemsNotConnected() {
-    static bool said = false;
-    if (said) return;
-    said = true;
-    engine::Log::Warn("not connected: GameItemManager");
-}
 
 // Keeps an overlay part on its pointed button while the button's panel is still sliding in: the button's
 // place at the moment of the step is where it is passing through, not where it comes to rest.
@@ -155,7 +149,7 @@ void TutorialMediator::FollowPointed(engine::Button& real, engine::Vec2 tipOffse
 void TutorialMediator::OnClickComfirn() {
     BallManager::Instance().Continue();
     RoleManager::Instance().ContinueLeader(false, false);
-    ItemsNotConnected();
+    GameItemManager::Instance().ContinueAllItems();
     TutorialView* v = view();
     v->tranGamingTip->gameObject().SetActive(false);
     v->rectTranBg->gameObject().SetActive(false);
