@@ -16,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlBackend.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
@@ -121,6 +123,16 @@ protected:
         return p && !p->enabled();
     }
     double Saved(const char* key) const { return game->SavedNumber(key); }
+    /// Writes `file` next to the test binary (the toast layer left out of the picture).
+    void Shoot(const std::string& file) {
+        engine::GameObject& toasts = UIManager::Instance().GetLayerTran(130).gameObject();
+        toasts.SetActive(false);
+        if (auto backend = engine::SdlBackend::CreateOffscreen(540, 960)) {
+            game->app().renderSystem().Render(game->app().scene(), *backend);
+            backend->SaveScreenshot(std::string(CELLBURST_TEST_BINARY_DIR) + "/" + file);
+        }
+        toasts.SetActive(true);
+    }
 
 public:
     void FirstRun();
@@ -400,6 +412,31 @@ TEST_F(Intro, TheBinaryPlaysTheSameFirstRunFromTheSameFinger) {
 }
 
 void PlayFirstRun(Intro& t) { t.FirstRun(); }
+
+TEST_F(Intro, ScreenshotsOfTheStoryTheLinesAndTheTutorial) {
+    Boot();
+    Seconds(1.2f);
+    Shoot("screens_story_typing.png");
+    Seconds(3.5f);
+    Shoot("screens_story_line.png");
+    CloseLine();
+    ASSERT_TRUE(e2e::PressStartArea(*game, finger, kStartArea));
+    game->Up(finger);
+    Seconds(1.2f);
+    Shoot("screens_dialogue_level_start.png");
+    CloseLine();
+    Seconds(0.5f);
+    Shoot("screens_tutorial_hint.png");
+    Press(Tutorial()->btnComfirn);
+    // Back at the main screen after the first pass, the two pointers of the upgrade panel.
+    GameData::SetCurLevel(1);
+    Restart();
+    Seconds(1.2f);
+    Shoot("screens_tutorial_tab.png");
+    Press(TutorialLogic()->CurrentCopy());
+    Seconds(1.2f);
+    Shoot("screens_tutorial_power.png");
+}
 
 void Intro::FirstRun() {
     // The story, by taps.

@@ -10,6 +10,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlBackend.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -94,6 +96,16 @@ protected:
         }
         game->Up({from.x, from.y + dy});
         game->Step(20);
+    }
+
+    void Shoot(const std::string& file) {
+        engine::GameObject& toasts = UIManager::Instance().GetLayerTran(130).gameObject();
+        toasts.SetActive(false);
+        if (auto backend = engine::SdlBackend::CreateOffscreen(540, 960)) {
+            game->app().renderSystem().Render(game->app().scene(), *backend);
+            backend->SaveScreenshot(std::string(CELLBURST_TEST_BINARY_DIR) + "/" + file);
+        }
+        toasts.SetActive(true);
     }
 
     std::unique_ptr<GameHarness> game;
@@ -247,6 +259,19 @@ TEST_F(LevelMap, TheNodeScrollerReachesItsLastEntryAndComesBack) {
     for (int i = 0; i < 40 && map->Nodes().front()->index > 0; ++i) Drag(at, -900);
     ASSERT_EQ(map->Nodes().front()->index, 0);
     check("back at the top");
+}
+
+TEST_F(LevelMap, ScreenshotsOfTheChaptersTheTipAndTheNodeMap) {
+    OpenAt(45);
+    Shoot("screens_level_chapters.png");
+    Press(view->levelItems[4]->btnClick);
+    game->Step(kFps);
+    Shoot("screens_level_tip.png");
+    game->Step(4 * kFps);
+    Press(view->btnTabMap);
+    game->Step(2);
+    Drag({540, 500}, 700);
+    Shoot("screens_level_map.png");
 }
 
 }  // namespace
