@@ -57,34 +57,6 @@ private:
     std::vector<std::string> _interests;
 };
 
-class LevelView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/LevelView/ui_newlevelview";
-    LevelView() : StubView(PATH, 90, "LEVEL", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class LevelMediator : public StubMediator {
-public:
-    explicit LevelMediator(BaseView* view) : StubMediator("LEVEL", view, {"LEVEL_VIEW_SHOW", "LEVEL_VIEW_ITEM_HIDE", "LEVEL_VIEW_ITEM_SHOW"}) {}
-};
-
-class TutorialView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/TutorialView/ui_tutorialview";
-    TutorialView() : StubView(PATH, 90, "TUTORIAL", {"ImgFinger"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class TutorialMediator : public StubMediator {
-public:
-    explicit TutorialMediator(BaseView* view) : StubMediator("TUTORIAL", view, {"TUTORIAL_GAMING_TIP", "TUTORIAL_OPEN_UPGAREDVIEW", "TUTORIAL_UPGARED_POWER"}) {}
-};
-
 class TestView : public StubView {
 public:
     static constexpr const char* PATH = "GameUI/TestView/ui_testview";
@@ -99,31 +71,3 @@ public:
     explicit TestMediator(BaseView* view) : StubMediator("TEST", view, {}) {}
 };
 
-class DialogueView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/DialogueView/ui_dialogueview";
-    DialogueView() : StubView(PATH, 100, "DIALOGUE", {"ImgPanel", "ImgPanel/TxtContent"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class DialogueMediator : public StubMediator {
-public:
-    explicit DialogueMediator(BaseView* view) : StubMediator("DIALOGUE", view, {"SHOW_DIALOGUE", "SHOW_DIALOGUE_TIP"}) {}
-    void HandleNotification(const engine::Notification& n) override;
-};
-
-class StoryView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/StoryView/ui_storyview";
-    StoryView() : StubView(PATH, 100, "STORY", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class StoryMediator : public StubMediator {
-public:
-    explicit StoryMediator(BaseView* view) : StubMediator("STORY", view, {"STORY_VIEW_SHOW"}) {}
-};
