@@ -13,6 +13,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "game/core/GameHarness.h"
+#include "game/data/FirstNpcManager.h"
 #include "game/core/UIManager.h"
 #include "game/core/ViewNames.h"
 #include "game/data/GameData.h"
@@ -63,6 +64,8 @@ TEST_F(GameStart, AFreshFirstStartReachesTheMainScreen) {
 TEST_F(GameStart, APressOnTheMainScreenStartsTheLevel) {
     GameHarness game;
     ASSERT_TRUE(game.Boot());
+    // A new player who has already read the opening story.
+    FirstNpcManager::Instance().SetShowFirstNpc();
     game.Step(2);
     size_t from = game.Trace().size();
     game.Tap({540, 1100});

@@ -58,7 +58,10 @@ protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         GameHarness::Options o;
-        o.seed = 5;
+        // A returning player: level 1 starts on the press, with no line to close first. The runs of
+        // these tests are seed-dependent (seed 5 then lets a virus reach the ship during the 8-item run).
+        o.seed = 2;
+        o.introDone = true;
         game = std::make_unique<GameHarness>(o);
         ASSERT_TRUE(game->Boot());
         game->Step(2);

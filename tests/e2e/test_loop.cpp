@@ -37,6 +37,7 @@
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"
 #include "game/data/GameData.h"
+#include "game/screens/level/LevelView.h"
 #include "game/screens/main/MainView.h"
 #include "game/screens/rating/GradeView.h"
 #include "game/screens/result/ResultMediator.h"
@@ -93,6 +94,7 @@ protected:
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         GameHarness::Options o;
         o.seed = kSeed;
+        o.introDone = true;
         Boot(o);
         GameData::SetCurCoin(kStartCoins);
         game->Step(1);
@@ -767,6 +769,14 @@ void SeedStore(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
     auto store = engine::OpenSqlitePrefStore((dir / "prefs.sqlite").string());
     store->SetFloat("CurCoin", kStartCoins);
+    // The same returning player as the harness's introDone: no story, no tutorial, no once-only line.
+    store->SetInt("ShowFirstNpc", 1);
+    store->SetInt("TutorialState", 3);
+    std::ifstream table(std::filesystem::path(CELLBURST_SOURCE_DIR) / "assets/GameJson/NpcLevel.json");
+    std::vector<int> ids;
+    for (const auto& row : nlohmann::json::parse(table))
+        if (row.value("Repeat", 0) == 0) ids.push_back(row.value("ID", 0));
+    store->SetString("NpcLevelID", nlohmann::json(ids).dump());
 }
 
 }  // namespace
@@ -1068,6 +1078,9 @@ protected:
         ASSERT_TRUE(Shown(ViewNames::LEVEL_VIEW));
         auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
         ASSERT_TRUE(StepUntil([&] { return main->eventStart->gameObject().activeInHierarchy(); }, 2 * kFps));
+        auto* map = UIManager::Instance().GetView<LevelView>(ViewNames::LEVEL_VIEW);
+        ASSERT_NE(map, nullptr);
+        Press(map->btnClose);
         ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart)) << "the level map keeps the start area covered";
         EXPECT_FALSE(Shown(ViewNames::LEVEL_VIEW));
         StartLevel();

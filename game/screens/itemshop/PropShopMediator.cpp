@@ -1,5 +1,8 @@
 #include "game/screens/itemshop/PropShopMediator.h"
 
+#include "engine/core/Template.h"
+#include "game/screens/itemshop/UIPropShopItem.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -26,6 +29,7 @@
 #include "game/data/GameText.h"
 #include "game/data/ResPath.h"
 #include "game/screens/itemshop/PropShopView.h"
+#include "game/screens/itemshop/UIPropShopItem.h"
 #include "game/screens/widgets/ShopWidgets.h"
 #include "game/services/AnalyticsEventReport.h"
 
@@ -62,6 +66,23 @@ void PropShopMediator::OnRegister() {
 
 void PropShopMediator::HandleNotification(const engine::Notification& n) {
     if (n.Name() == UN::PROPSHOP_INIT) Init();
+}
+
+void PropShopMediator::SetItemList() {
+    using velmoraGame::UIPropShopItem;
+    _list.clear();
+    engine::Transform& parent = *V().tranItemParent;
+    for (engine::Transform* child : parent.children())
+        if (auto* item = child->gameObject().GetComponent<UIPropShopItem>()) _list.push_back(item);
+    if (!_list.empty()) return;
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* card = engine::Templates::Instantiate(UIPropShopItem::TEMPLATE);
+        auto* item = card ? card->GetComponent<UIPropShopItem>() : nullptr;
+        if (!item) continue;
+        item->SetParent(parent);
+        if (item->btnBuy) item->btnBuy->onClick.AddListener([this, i] { ClickSelect(i); });
+        _list.push_back(item);
+    }
 }
 
 void PropShopMediator::Init() {

@@ -13,6 +13,9 @@
 #include "game/data/ConfigStructs.h"
 
 class PropShopView;
+namespace velmoraGame {
+class UIPropShopItem;
+}
 
 class PropShopMediator : public engine::Mediator {
 public:
@@ -51,6 +54,11 @@ public:
     void ClickShop();
     void ClickClose();
 
+    /// The second list builder, which nothing in the game calls: the cards already under the list's
+    /// content, or else five new ones from the card template, each selecting its index when bought.
+    void SetItemList();
+    const std::vector<velmoraGame::UIPropShopItem*>& list() const { return _list; }
+
 private:
     PropShopView& V() const { return *_view; }
     void Init();
@@ -68,6 +76,7 @@ private:
     std::string PropName(size_t i) const { return i < 5 ? _propNames[i] : _propNames[0]; }
 
     PropShopView* _view;
+    std::vector<velmoraGame::UIPropShopItem*> _list;
     int _count = 1;
     int _maxConverCount = 1;
     int _selectIndex = 0;

@@ -10,6 +10,8 @@
 #include "game/core/UINotifications.h"
 #include "game/data/ConfigManager.h"
 #include "game/screens/itemshop/PropShopMediator.h"
+#include "game/screens/itemshop/UIPropShopItem.h"
+#include "engine/core/Template.h"
 
 void PropShopView::OnShow(std::function<void()> callback) {
     const bool wasShown = IsShow();
@@ -70,5 +72,8 @@ void PropShopView::OnRemove() { GameFacade::Instance().RemoveMediator(UINotifica
 
 void PropShopView::OnLoad() {
     BaseView::OnLoad();
+    // The list builder's cards carry their own component.
+    if (!engine::ComponentRegistry::Has("UIPropShopItem"))
+        engine::ComponentRegistry::Register<velmoraGame::UIPropShopItem>("UIPropShopItem");
     CreateView(PATH, &UIManager::Instance().GetLayerTran(LAYER));
 }

@@ -98,6 +98,18 @@ std::vector<std::string> MainMediator::ListNotificationInterests() const {
             UN::MAIN_PROPSHOP_TIP,  UN::MAIN_START_GAME,   UN::MAIN_EXTEND_INACTIVE};
 }
 
+const char* MainMediator::ShootingSprite() {
+    const LanguageManager& lang = LanguageManager::Instance();
+    if (lang.IsCn()) return Shooting_cn;
+    if (lang.IsKorean()) return Shooting_korean;
+    if (lang.IsTraditional()) return Shooting_traditional;
+    if (lang.IsSpanish()) return Shooting_spanish;
+    if (lang.IsPortuguese()) return Shooting_portuguese;
+    if (lang.IsRu()) return Shooting_ru;
+    if (lang.IsDe()) return Shooting_de;
+    return Shooting_en;
+}
+
 void MainMediator::OnRegister() {
     MainView& v = V();
     UIManager& ui = UIManager::Instance();
@@ -134,16 +146,7 @@ void MainMediator::OnRegister() {
     v.txtFree->SetText(GameText::FREE);
 
     _mainAtlas = "GameAtlas/MainAtlas";
-    const LanguageManager& lang = LanguageManager::Instance();
-    const char* shooting = Shooting_en;
-    if (lang.IsCn()) shooting = Shooting_cn;
-    else if (lang.IsKorean()) shooting = Shooting_korean;
-    else if (lang.IsTraditional()) shooting = Shooting_traditional;
-    else if (lang.IsSpanish()) shooting = Shooting_spanish;
-    else if (lang.IsPortuguese()) shooting = Shooting_portuguese;
-    else if (lang.IsRu()) shooting = Shooting_ru;
-    else if (lang.IsDe()) shooting = Shooting_de;
-    v.shooterImg->SetSprite(_mainAtlas + "/" + shooting);
+    v.shooterImg->SetSprite(_mainAtlas + "/" + ShootingSprite());
 
     if (ServiceShims::IsIPhone()) {
         SetActive(v.btnShop, false);

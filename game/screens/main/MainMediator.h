@@ -24,6 +24,8 @@ public:
     static constexpr const char* Shooting_traditional = "drag-to-shoot_traditional";
     static constexpr const char* Shooting_ru = "drag-to-shoot_ru";
     static constexpr const char* Shooting_de = "drag-to-shoot_de";
+    /// The drag hint picture in the player's language.
+    static const char* ShootingSprite();
     static constexpr float EXTEND_X_COLLAPSED = 43;
     static constexpr float EXTEND_X_EXTENDED = 264;
 

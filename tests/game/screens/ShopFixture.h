@@ -103,7 +103,7 @@ protected:
         backend->SaveScreenshot(std::string(CELLBURST_TEST_BINARY_DIR) + "/" + file);
     }
 
-    GameHarness::Options options;
+    GameHarness::Options options = GameHarness::ReturningPlayer();
     std::unique_ptr<GameHarness> game;
 };
 

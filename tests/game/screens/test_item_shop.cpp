@@ -12,6 +12,7 @@
 #include "game/data/GameText.h"
 #include "game/screens/itemshop/PropShopMediator.h"
 #include "game/screens/itemshop/PropShopView.h"
+#include "game/screens/itemshop/UIPropShopItem.h"
 #include "game/screens/main/MainView.h"
 #include "game/screens/tip/TipMediator.h"
 #include "tests/game/screens/ShopFixture.h"
@@ -218,3 +219,25 @@ TEST_F(ItemShop, AnEndDuringThePiecesKeepsThePurchaseOnce) {
 }
 
 }  // namespace
+
+TEST_F(ItemShop, TheSecondListBuilderMakesFiveCardsOnceAndEachSelectsItsIndex) {
+    Open();
+    PropShopView* v = View();
+    EXPECT_EQ(v->tranItemParent->children().size(), 0u) << "nothing in the game builds this list";
+    Logic()->SetItemList();
+    ASSERT_EQ(Logic()->list().size(), 5u);
+    EXPECT_EQ(v->tranItemParent->children().size(), 5u);
+    for (auto* item : Logic()->list()) {
+        EXPECT_EQ(item->transform().parent(), v->tranItemParent);
+        EXPECT_EQ(item->transform().localScale().x, 1.0f);
+        ASSERT_NE(item->btnBuy, nullptr);
+        EXPECT_NE(item->txtCost, nullptr);
+        EXPECT_NE(item->txtCount, nullptr);
+        EXPECT_NE(item->txtName, nullptr);
+    }
+    Logic()->list()[3]->btnBuy->Press();
+    EXPECT_EQ(Logic()->selectIndex(), 3);
+    Logic()->SetItemList();
+    EXPECT_EQ(v->tranItemParent->children().size(), 5u) << "a second build collects the cards it finds";
+    EXPECT_EQ(Logic()->list().size(), 5u);
+}

@@ -145,7 +145,7 @@ protected:
         for (int order : {100, 120, 130}) ui.GetLayerTran(order).gameObject().SetActive(true);
     }
 
-    GameHarness game;
+    GameHarness game{GameHarness::ReturningPlayer()};
     MainView* main = nullptr;
     MainMediator* mainMediator = nullptr;
 };
@@ -467,6 +467,7 @@ TEST(OfflineAndTasksWeb, TheWebServicesReplyOpensTheUpdateDialogOnlyForAStoreLin
         ASSERT_EQ(ServiceOptions::Current().ApplySvc("web=" + server.Url("")), "");
         GameHarness::Options o;
         o.memoryStore = true;
+        o.introDone = true;
         StartSceneSettings scene;
         scene.urlController = true;
         o.game.scene = scene;

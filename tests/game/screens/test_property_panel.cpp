@@ -138,7 +138,7 @@ protected:
         return std::shared_ptr<SDL_Surface>(backend->ReadPixels(), SDL_FreeSurface);
     }
 
-    GameHarness game;
+    GameHarness game{GameHarness::ReturningPlayer()};
     PropertyView* view = nullptr;
     PropertyMediator* mediator = nullptr;
 };
