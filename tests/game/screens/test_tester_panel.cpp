@@ -88,7 +88,7 @@ class TesterPanel : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-        GameHarness::Options o;
+        GameHarness::Options o = GameHarness::ReturningPlayer();  // past the opening story and the tutorial
         o.game.tester = true;
         game = std::make_unique<GameHarness>(o);
         ASSERT_TRUE(game->Boot());
@@ -607,6 +607,7 @@ TEST_F(TesterPanel, ScreenshotsOfTheClosedButtonTheListAndTwoTools) {
     };
     // The light panel fills the middle of the screen exactly while a tool or the list is open.
     const auto panel = [](const SDL_Surface& shot) { return Share(shot, 140, 760, 940, 1100, Light); };
+    game->Step(40);  // past the main screen's in animation
     auto closed = shoot("screens_tester_closed.png");
     ASSERT_NE(closed, nullptr);
     EXPECT_LT(panel(*closed), 0.05f);
