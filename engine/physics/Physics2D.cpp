@@ -176,6 +176,16 @@ void PhysicsWorld::MarkDirty(int slot) {
     if (slot >= 0 && static_cast<size_t>(slot) < _proxies.size()) _proxies[static_cast<size_t>(slot)].dirty = true;
 }
 
+void PhysicsWorld::RestartContacts(int slot) {
+    if (slot < 0 || static_cast<size_t>(slot) >= _proxies.size()) return;
+    Proxy& p = _proxies[static_cast<size_t>(slot)];
+    if (!p.collider) return;
+    // A new epoch makes every pair it is in new to the next pass, and stale for the rest of this one.
+    ++_changes;
+    ++p.epoch;
+    if (p.isStatic && p.inGrid) _staticDirty = true;  // the kept wall grids hold the old epoch
+}
+
 // ---- the pass ----
 
 int PhysicsWorld::CellX(float x) const { return Cells().X(x); }

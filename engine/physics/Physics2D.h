@@ -96,6 +96,7 @@ public:
     void Unregister(int proxy);
     void SetLive(int proxy, bool live);
     void MarkDirty(int proxy);
+    void RestartContacts(int proxy);
 
 private:
     struct alignas(64) Proxy {

@@ -380,3 +380,19 @@ TEST_F(BattleTest, ObstacleDeflectsOtherViruses) {
     // Turned from the contact normal (straight up) by 45 degrees one way or the other.
     EXPECT_NEAR(std::fabs(Heading(v->GetCurrMoveSpeed())), 45, 1e-2f);
 }
+
+TEST_F(BattleTest, APooledBulletTakenAgainInsideTheVirusItJustHitHitsAgain) {
+    // The pool parks a spent bullet and may hand it out again in the same frame, straight back inside
+    // the virus: the collision pass never sees it leave, yet it is a new shot.
+    VenomCommon* v = SpawnRow(1, 10, {0, 0});
+    v->Pause();
+    Bullet* b = MakeBullet(BulletType::SmallBullet, 1, {0, 0});
+    Frame();
+    ASSERT_FLOAT_EQ(v->GetHitCount(), 9);
+    b->Clean();  // a spent bullet parks, whether or not the hit did it already
+    b->Init();
+    b->transform().SetLocalPosition({0.1f, 0, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(v->GetHitCount(), 8);
+    b->gameObject().SetActive(false);
+}
