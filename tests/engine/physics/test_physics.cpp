@@ -390,6 +390,7 @@ TEST_P(PhysicsSceneSizeTest, GridMatchesAllPairsOnRandomScenes) {
             if (!go->GetComponent<Collider2D>()->isStatic() || frame == 3) Move(go, {pos(rng), pos(rng)});
         }
         Physics2D::Step();
+        ASSERT_EQ(Physics2D::world().Validate(), "") << frame;
         // The expected set from the exact tests, counting only shapes that touch the grid.
         int expected = 0;
         const Aabb grid{s.gridMin, s.gridMax};
@@ -444,6 +445,7 @@ TEST_F(PhysicsTest, ProbesFollowWallsThatMoveResizeOrGoAndProbesThatGrow) {
         EXPECT_EQ(Physics2D::world().stats().pairs, 3);  // the probes at -0.5, 0 and 0.5
         c.change(*wall, *far);
         Pass();
+        EXPECT_EQ(Physics2D::world().Validate(), "");
         EXPECT_EQ(Physics2D::world().stats().pairs, c.pairsAfter);
         EXPECT_EQ(Physics2D::world().stats().pairs, AllPairsCount(objects));
         for (GameObject* go : objects) GameObject::Destroy(go);
@@ -472,6 +474,7 @@ TEST_F(PhysicsTest, ObjectsThatChangeLayerOrTurnStaticPairAsTheExactTestsSay) {
             Move(go, {pos(rng), pos(rng)});
         }
         const Lines lines = Pass();
+        ASSERT_EQ(Physics2D::world().Validate(), "") << pass;
         ASSERT_NO_FATAL_FAILURE(ExpectPairOrder(lines, pass));
         EXPECT_EQ(Physics2D::world().stats().pairs, AllPairsCount(objects)) << pass;
         EXPECT_EQ(Physics2D::world().stats().inGrid, 60) << pass;
@@ -526,6 +529,7 @@ TEST_F(PhysicsTest, PairsOfSeveralLayersDispatchInPairOrder) {
         }
         for (int frame = 0; frame < 3; ++frame) {
             const Lines lines = Pass();
+            ASSERT_EQ(Physics2D::world().Validate(), "") << frame;
             ASSERT_GT(lines.size(), 128u) << frame;
             ASSERT_NO_FATAL_FAILURE(ExpectPairOrder(lines, frame));
             EXPECT_EQ(Physics2D::world().stats().pairs, AllPairsCount(objects)) << frame;
