@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "BattleFixture.h"
+#include "common/AllocCounter.h"
+#include "game/battle/levels/BallVO.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteText.h"
 #include "game/battle/viruses/VenomHealer.h"
@@ -395,4 +397,18 @@ TEST_F(BattleTest, APooledBulletTakenAgainInsideTheVirusItJustHitHitsAgain) {
     Frame();
     EXPECT_FLOAT_EQ(v->GetHitCount(), 8);
     b->gameObject().SetActive(false);
+}
+
+TEST(BallRecord, CopiesShareTheirCoinBreakdowns) {
+    // A spawn record is copied on every spawn and split; its coin breakdowns are made once and shared.
+    BallVO vo;
+    vo.CoinDatas = CoinBreakdowns::List(4, std::vector<CoinVO>(3));
+    testalloc::Counter counter;
+    BallVO copy = vo;
+    BallVO again;
+    again = copy;
+    EXPECT_EQ(counter.Allocations(), 0u);
+    ASSERT_EQ(again.CoinDatas.size(), 4u);
+    EXPECT_EQ(again.CoinDatas[3].size(), 3u);
+    EXPECT_TRUE(BallVO{}.CoinDatas.empty());
 }
