@@ -76,6 +76,21 @@ pid_t Spawn(const std::vector<std::string>& args, const fs::path& errFile) {
     return pid;
 }
 
+// The peak memory a refused start may reach. Under the sanitizers the binary's allocator and shadow
+// memory take about 200 MB of their own before any game code runs, so the bound leaves room for them;
+// a table value that sized anything by itself would still need gigabytes.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kRefusalRssLimitKb = 400 * 1024;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr long kRefusalRssLimitKb = 400 * 1024;
+#else
+constexpr long kRefusalRssLimitKb = 200 * 1024;
+#endif
+#else
+constexpr long kRefusalRssLimitKb = 200 * 1024;
+#endif
+
 struct Ran {
     int code = -1;          // exit status, -1 when killed
     long maxRssKb = 0;      // peak memory of the run
@@ -121,7 +136,7 @@ TEST_P(BadFlags, ExitWithTheirCodeAndAMessage) {
     Ran r = RunGame(Headless(c.args(dir.path())), dir.path());
     EXPECT_EQ(r.code, c.code) << r.stderrText;
     EXPECT_NE(r.stderrText.find(c.message), std::string::npos) << r.stderrText;
-    EXPECT_LT(r.maxRssKb, 200 * 1024);
+    EXPECT_LT(r.maxRssKb, kRefusalRssLimitKb);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,7 +218,7 @@ TEST_F(StartRefusals, BrokenTablesInACopyOfTheAssetsAreEachNamedAndTheGameExits1
     // Good tables, including those that read the broken ones, are not blamed.
     for (const char* good : {"table Level", "table BarrierCombine", "table FirePower", "table Language"})
         EXPECT_EQ(r.stderrText.find(good), std::string::npos) << good << "\n" << r.stderrText;
-    EXPECT_LT(r.maxRssKb, 200 * 1024) << "a huge count is refused before anything is sized by it";
+    EXPECT_LT(r.maxRssKb, kRefusalRssLimitKb) << "a huge count is refused before anything is sized by it";
     EXPECT_FALSE(fs::exists(dir.path() / "data" / "prefs.sqlite")) << "nothing is written before the checks pass";
 }
 
