@@ -58,6 +58,7 @@ AudioSource* AudioManager::GetSoundSource() {
 }
 
 void AudioManager::PlaySound(const std::string& name, bool reuseClip) {
+    if (Tap) Tap(name);
     AudioSource* s = GetSoundSource();
     if (!(reuseClip && s->Clip() && s->ClipName() == name)) s->SetClip(GetAudioClip(name));
     s->SetLoop(false);

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiScreen.h"
 #include "game/core/GameFacade.h"
-#include "game/core/ServiceShims.h"
+#include "game/services/AnalyticsEventReport.h"
 
 using engine::Log;
 
@@ -101,7 +101,7 @@ void UIManager::ShowView(const std::string& key, std::function<void()> callback)
         return;
     }
     it->second->OnShow(std::move(callback));
-    ServiceShims::Get().ClickAndShowView(key);
+    AnalyticsEventReport::ClickAndShowView(key);
 }
 
 void UIManager::ShowView(const std::string& key, const std::string& notification, std::function<void()> callback) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/io/Log.h"
-#include "game/data/EconomyHooks.h"
+#include "game/data/EconomyManagers.h"
 #include "game/data/GameClock.h"
 #include "game/data/GameData.h"
 #include "game/data/WalletCredit.h"
@@ -32,7 +32,7 @@ void DiamondManager::SetUseDiamondRetry() {
     GameData::SetCurDiamond(GameData::CurDiamond - static_cast<float>(cost));
     IsUseDiamondRetry = true;
     UseDiamondRetryTimes += 1;
-    if (EconomyHooks::DiamondRelive) EconomyHooks::DiamondRelive(UseDiamondRetryTimes, before, cost);
+    EconomyManagers::Services().DiamondRelive(UseDiamondRetryTimes, before, cost);
 }
 
 void DiamondManager::Clean() {
@@ -53,7 +53,7 @@ bool DiamondManager::DiamondExchangeGold(int n) {
     float coinsBefore = GameData::CurCoin;
     GameData::SetCurDiamond(GameData::CurDiamond - static_cast<float>(n));
     GameData::AddCurCoin(coins);
-    if (EconomyHooks::DiamondExchange) EconomyHooks::DiamondExchange(n, diamondsBefore, coins, coinsBefore);
+    EconomyManagers::Services().DiamondExchange(n, diamondsBefore, coins, coinsBefore);
     return true;
 }
 
@@ -73,7 +73,7 @@ void DiamondManager::DoGotShowVideoReward() {
     GameData::SetCurDiamond(GameData::CurDiamond + static_cast<float>(ShowVideoDiamondNum));
     GotShowVideoRewardTime = now;
     GameData::SetLongPref("GotShowVideoRewardTime", GotShowVideoRewardTime);
-    if (EconomyHooks::GotDiamondByVideo) EconomyHooks::GotDiamondByVideo();
+    EconomyManagers::Services().GotDiamondByVideo();
 }
 
 int DiamondManager::ShareDiamond() {

@@ -4,7 +4,7 @@
 
 #include "engine/io/Prefs.h"
 #include "engine/time/Random.h"
-#include "game/data/EconomyHooks.h"
+#include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
 
 DiamondStorageManager& DiamondStorageManager::Instance() {
@@ -38,5 +38,5 @@ void DiamondStorageManager::PayOutAndClean() {
 
 void DiamondStorageManager::ShowVideoAndClean(int n) {
     GameData::SetCurDiamond(GameData::CurDiamond + static_cast<float>(n));
-    if (EconomyHooks::ShowVideoDiamondStorage) EconomyHooks::ShowVideoDiamondStorage(n);
+    EconomyManagers::Services().ShowVideoDiamondStorage(n);
 }

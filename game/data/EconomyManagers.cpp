@@ -8,7 +8,6 @@
 #include "game/data/DailyRefreshManager.h"
 #include "game/data/DiamondManager.h"
 #include "game/data/DiamondStorageManager.h"
-#include "game/data/EconomyHooks.h"
 #include "game/data/FirstNpcManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GuideManager.h"
@@ -29,7 +28,7 @@ void EconomyManagers::Install() {
         DiamondManager::Instance().InitGotVideoReward(GameData::GetLongPref("GotShowVideoRewardTime", 0));
         LuckyDrawManager::Instance().InitLuckyBoxTime(Prefs::GetInt("IsLuckyBox", 0));
         DiamondStorageManager::Instance().InitToTalDiamond(Prefs::GetInt("TotalStorageDiamond", 0));
-        if (EconomyHooks::AttributionLoad) EconomyHooks::AttributionLoad();
+        Services().AttributionLoad();
         ShopAdsManager::Instance().InitShowAdsTimes();
     };
     GameData::Loaders.BattleItemData = [] {
@@ -48,6 +47,16 @@ void EconomyManagers::Install() {
         // Needs the battle-item record and the upgrade levels, both loaded by now.
         LuckyDrawManager::Instance().GrantPendingPrize();
     };
+}
+
+void EconomyManagers::Connect(DataToServices& services, DataToScreens& screens) {
+    _services.Connect(services);
+    _screens.Connect(screens);
+}
+
+void EconomyManagers::Disconnect() {
+    _services.Disconnect();
+    _screens.Disconnect();
 }
 
 void EconomyManagers::ResetAll() {

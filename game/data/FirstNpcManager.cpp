@@ -2,7 +2,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
-#include "game/data/EconomyHooks.h"
+#include "game/data/EconomyManagers.h"
 
 FirstNpcManager& FirstNpcManager::Instance() {
     static FirstNpcManager instance;
@@ -17,8 +17,5 @@ void FirstNpcManager::SetShowFirstNpc() {
 }
 
 void FirstNpcManager::ShowFirstNpcTip() {
-    if (EconomyHooks::ShowFirstNpcTip)
-        EconomyHooks::ShowFirstNpcTip();
-    else
-        engine::Log::Warn("[FirstNpcManager] ShowFirstNpcTip: no dialogue screen connected");
+    EconomyManagers::Screens().ShowFirstNpcTip();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
-#include "game/data/EconomyHooks.h"
+#include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
 #include "game/data/GameUtils.h"
 #include "game/data/ReloadData.h"
@@ -46,7 +46,7 @@ std::string ReloadDataManager::SetData() {
 }
 
 bool ReloadDataManager::GetReloadData() {
-    std::string text = EconomyHooks::GetSnapshotText ? EconomyHooks::GetSnapshotText() : std::string();
+    std::string text = EconomyManagers::Services().SnapshotText();
     if (text.empty()) return false;
     RecoveryData(text);
     return true;

@@ -2,7 +2,7 @@
 
 #include "engine/io/Prefs.h"
 #include "game/data/DiamondManager.h"
-#include "game/data/EconomyHooks.h"
+#include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
 
 void ShareManager::SetIsShareToday(int v) {
@@ -20,6 +20,5 @@ void ShareManager::GotShareReward() {
     // Marked before it pays: the reward is a once-a-day gift, never to be paid twice.
     SetIsShareToday(1);
     int n = DiamondManager::Instance().ShareDiamond();
-    if (EconomyHooks::ShareAndGotDiamond)
-        EconomyHooks::ShareAndGotDiamond(n, GameData::CurDiamond - static_cast<float>(n));
+    EconomyManagers::Services().ShareAndGotDiamond(n, GameData::CurDiamond - static_cast<float>(n));
 }

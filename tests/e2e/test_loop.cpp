@@ -34,6 +34,7 @@
 #include "game/core/GameFacade.h"
 #include "game/core/GameHarness.h"
 #include "game/core/UIManager.h"
+#include "game/services/AnalyticsEventReport.h"
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"
 #include "game/data/GameData.h"
@@ -89,6 +90,11 @@ class Loop : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+        // Every view opened, as the view manager reports it.
+        AnalyticsEventReport::Tap = [this](const std::string& line) {
+            const std::string head = "ClickAndShowView ";
+            if (line.rfind(head, 0) == 0) opened.push_back(line.substr(head.size()));
+        };
         GameHarness::Options o;
         o.seed = kSeed;
         Boot(o);
@@ -102,8 +108,17 @@ protected:
     }
     void TearDown() override {
         game.reset();
+        AnalyticsEventReport::Tap = nullptr;
         engine::Time::timeScale = 1;
     }
+    /// How often `view` was opened so far.
+    int Opened(const char* view) const { return static_cast<int>(std::count(opened.begin(), opened.end(), view)); }
+    /// Whether anything of `view` is on the screen.
+    bool Drawn(const char* view) const {
+        auto* v = UIManager::Instance().GetView<BaseView>(view);
+        return v && v->Root() && v->Root()->activeInHierarchy();
+    }
+    std::vector<std::string> opened;
 
     void Seconds(float s) { game->Step(static_cast<int>(std::lround(s * kFps))); }
 
@@ -1051,9 +1066,11 @@ protected:
         Loop::TearDown();
         ServiceOptions::Current().platform = saved;
     }
-    /// The level map opens over every main screen of an iPhone: close it, then the start area is free.
+    /// The level map opens over every main screen of an iPhone; while it is interim it covers nothing
+    /// and is closed again at once, so the start area is free.
     void CloseLevelMapAndStart() {
-        ASSERT_TRUE(Shown(ViewNames::LEVEL_VIEW));
+        ASSERT_EQ(Opened(ViewNames::LEVEL_VIEW), game->Count("LEVEL_VIEW_SHOW"));
+        EXPECT_FALSE(Drawn(ViewNames::LEVEL_VIEW));
         auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
         ASSERT_TRUE(StepUntil([&] { return main->eventStart->gameObject().activeInHierarchy(); }, 2 * kFps));
         ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart)) << "the level map keeps the start area covered";
@@ -1092,7 +1109,8 @@ TEST_F(Loop, TheRatingPromptAtLevelElevenLetsTheNextLevelStart) {
     Seconds(3.9f);
     Press(Result()->btnAgain);
     CollectAndReturn("RESULT_INIT");
-    ASSERT_TRUE(Shown(ViewNames::GRADE_VIEW));
+    ASSERT_EQ(Opened(ViewNames::GRADE_VIEW), 1);
+    EXPECT_FALSE(Drawn(ViewNames::GRADE_VIEW));
     auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
     ASSERT_TRUE(main->eventStart->gameObject().activeInHierarchy());
     ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart)) << "the prompt keeps the start area covered";
@@ -1112,8 +1130,10 @@ TEST_F(Loop, TheShopOpenedByAShortDiamondReviveLetsThePlayerGiveUp) {
     ASSERT_EQ(GameData::CurDiamond, 0.0f);
     Press(v->btnDiamondContinue);
     EXPECT_EQ(game->Count("SHOP_INIT"), 1);
-    ASSERT_TRUE(Shown(ViewNames::SHOP_VIEW));
+    ASSERT_EQ(Opened(ViewNames::SHOP_VIEW), 1);
+    EXPECT_FALSE(Drawn(ViewNames::SHOP_VIEW));
     ASSERT_TRUE(ClearTheWayTo(*game, *v->btnAgain)) << "the shop keeps \"No Thanks\" covered";
+    game->Step(1);
     EXPECT_FALSE(Shown(ViewNames::SHOP_VIEW));
     EXPECT_EQ(game->Count("GAME_RESULT"), 0);
     Press(v->btnAgain);
@@ -1168,8 +1188,9 @@ TEST_F(Loop, AtLevelTwentyOneTheBoostPanelAndTheSavingBoxLeaveTheLoopPlayable) {
     const float withBox = GameData::CurDiamond;
     CollectAndReturn(panel);
     EXPECT_FLOAT_EQ(GameData::CurDiamond, withBox) << "the box pays once";
-    // Level 21 brings the rating prompt.
-    EXPECT_TRUE(Shown(ViewNames::GRADE_VIEW));
+    // Level 21 brings the rating prompt (interim: opened, nothing drawn).
+    EXPECT_EQ(Opened(ViewNames::GRADE_VIEW), 1);
+    EXPECT_FALSE(Drawn(ViewNames::GRADE_VIEW));
     auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
     ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart));
     StartLevel();

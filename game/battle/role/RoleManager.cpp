@@ -8,7 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "game/battle/role/Player.h"
-#include "game/battle/role/RoleHooks.h"
+#include "game/battle/BattleConnections.h"
 #include "game/battle/role/Wingman.h"
 #include "game/battle/role/BattleLayer.h"
 #include "game/data/ConfigManager.h"
@@ -252,9 +252,9 @@ void RoleManager::BattleItemSetSheild(bool on) {
 
 void RoleManager::LeaderDropItems(ItemKind kind) {
     Player* p = GetLeaderObj();
-    if (!p || !RoleHooks::SpawnItem) return;
+    if (!p) return;
     const engine::Vec3 lp = p->transform().localPosition();
-    RoleHooks::SpawnItem({lp.x, lp.y, 0}, kind, {0, 1}, true);
+    BattleConnections::Items().SpawnItem({lp.x, lp.y, 0}, static_cast<int>(kind), {0, 1}, true);
 }
 
 Wingman* RoleManager::WingmanSpawn() {

@@ -9,7 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
-#include "game/core/ServiceShims.h"
+#include "game/services/ServiceOptions.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"
@@ -129,7 +129,7 @@ void MainMediator::OnRegister() {
     else if (lang.IsDe()) shooting = Shooting_de;
     v.shooterImg->SetSprite(_mainAtlas + "/" + shooting);
 
-    if (ServiceShims::IsIPhone()) {
+    if (ServiceOptions::Current().IsIPhone()) {
         SetActive(v.btnShop, false);
     } else {
         v.btnDiamondAdd->onClick.AddListener([&ui] { ui.ShowView(VN::SHOP_VIEW, UN::SHOP_INIT); });

@@ -1,4 +1,4 @@
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 
 #include <algorithm>
 #include <atomic>
