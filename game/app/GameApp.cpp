@@ -24,6 +24,7 @@
 #include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
 #include "game/data/LanguageManager.h"
+#include "game/data/ResetRegistry.h"
 #include "game/services/CallbackHandler.h"
 #include "game/services/GameSettings.h"
 #include "game/services/ServiceOptions.h"
@@ -77,6 +78,7 @@ void DisconnectAll() {
     BattleConnections::Disconnect();
     Own().reset();
 }
+[[maybe_unused]] const bool kReset = ResetRegistry::Add(ResetRegistry::kConnections, "connections", [] { DisconnectAll(); });
 
 // A readable class name for the connection list ("BattleSide", or the mangled name of a test's fake).
 template <class T>
@@ -193,22 +195,7 @@ void GameApp::Shutdown(engine::Application& /*app*/) {
     AudioManager::ResetInstance();
 }
 
-void GameApp::ResetProcessState() {
-    GameTrace::Stop();
-    GameTrace::Clear();
-    UIManager::ResetInstance();
-    AudioManager::ResetInstance();
-    ResourceManager::ResetInstance();
-    engine::Facade::ResetInstance();
-    Services::Reset();
-    GameData::ResetToDefaults();
-    EconomyManagers::ResetAll();
-    BattleConnections::Clear();
-    DisconnectAll();
-    LanguageManager::ClearLanguageOverride();
-    ConfigManager::Instance().Clear();
-    GameFlowData::Reset();
-}
+void GameApp::ResetProcessState() { ResetRegistry::ResetAll(); }
 
 std::vector<ConnectionState> GameApp::Connections() {
     std::vector<ConnectionState> list;

@@ -107,12 +107,3 @@ void BattleConnections::Disconnect() {
     _items.Disconnect();
     _boosts.Disconnect();
 }
-
-void BattleConnections::Clear() {
-    BallManager::ResetInstance();
-    RoleManager::ResetInstance();
-    BulletManager::ResetInstance();
-    EffectManager::ResetInstance();
-    FloatPiecePool::ResetInstance();
-    CoinValueManager::ResetInstance();
-}

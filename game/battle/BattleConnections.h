@@ -88,8 +88,6 @@ public:
     /// The battle's connections outward, once per boot.
     static void Connect(BattleToGame& game, BattleToItems& items, BattleToBoosts& boosts);
     static void Disconnect();
-    /// Drops the battle's managers (their pools belong to the scene that is going away).
-    static void Clear();
 
     static BattleToGame& Game() { return _game.Get(); }
     static BattleToItems& Items() { return _items.Get(); }

@@ -26,6 +26,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/ServiceOptions.h"
 #include "game/services/AnalyticsEvent.h"
+#include "game/data/ResetRegistry.h"
 
 using CN = CommandNotifications;
 using UN = UINotifications;
@@ -252,3 +253,8 @@ void GameFlowCommand::SetAdFailLevel() {
     AnalyticsManager::Instance().OnEventByArgs("GetADSFailed", {"type@2"});
     DelayOpenResult();
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kTablesAndTexts, "GameFlowData", [] { GameFlowData::Reset(); });
+}  // namespace

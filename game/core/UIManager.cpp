@@ -10,6 +10,7 @@
 #include "engine/ui/UiScreen.h"
 #include "game/core/GameFacade.h"
 #include "game/services/AnalyticsEventReport.h"
+#include "game/data/ResetRegistry.h"
 
 using engine::Log;
 
@@ -205,3 +206,8 @@ engine::GameObject* UIManager::mainCamera() const { return ById(_mainCamera); }
 float UIManager::GetScreenWide() const {
     return screenScale * static_cast<float>(engine::Camera::Main().outputWidth()) / 0.01f;
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kScreens, "UIManager", [] { UIManager::ResetInstance(); });
+}  // namespace

@@ -8,6 +8,7 @@
 #include "game/data/GameClock.h"
 #include "game/data/GameData.h"
 #include "game/data/WalletCredit.h"
+#include "game/data/ResetRegistry.h"
 
 DiamondManager& DiamondManager::Instance() {
     static DiamondManager instance;
@@ -84,3 +85,8 @@ int DiamondManager::ShareDiamond() {
 void DiamondManager::FreeDiamond() { GameData::SetCurDiamond(GameData::CurDiamond + static_cast<float>(FreeDiamonNum)); }
 
 void DiamondManager::FreeDiamondSilent() { WalletCredit::AddDiamonds(static_cast<float>(FreeDiamonNum), false); }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "DiamondManager", [] { DiamondManager::Instance().ResetState(); });
+}  // namespace

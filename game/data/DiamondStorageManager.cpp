@@ -6,6 +6,7 @@
 #include "engine/time/Random.h"
 #include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
+#include "game/data/ResetRegistry.h"
 
 DiamondStorageManager& DiamondStorageManager::Instance() {
     static DiamondStorageManager instance;
@@ -40,3 +41,8 @@ void DiamondStorageManager::ShowVideoAndClean(int n) {
     GameData::SetCurDiamond(GameData::CurDiamond + static_cast<float>(n));
     EconomyManagers::Services().ShowVideoDiamondStorage(n);
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "DiamondStorageManager", [] { DiamondStorageManager::Instance().ResetState(); });
+}  // namespace

@@ -10,6 +10,7 @@
 #include "game/data/DiamondStorageManager.h"
 #include "game/data/FirstNpcManager.h"
 #include "game/data/GameData.h"
+#include "game/data/ResetRegistry.h"
 #include "game/data/GuideManager.h"
 #include "game/data/LuckyDrawManager.h"
 #include "game/data/MaxWeaponManager.h"
@@ -59,17 +60,4 @@ void EconomyManagers::Disconnect() {
     _screens.Disconnect();
 }
 
-void EconomyManagers::ResetAll() {
-    TaskManager::Instance().ResetState();
-    DiamondManager::Instance().ResetState();
-    DiamondStorageManager::Instance().ResetState();
-    ShopAdsManager::Instance().ResetState();
-    LuckyDrawManager::Instance().ResetState();
-    DailyRefreshManager::Instance().ResetState();
-    ShareManager::ResetState();
-    GuideManager::Instance().ResetState();
-    MaxWeaponManager::Instance().ResetState();
-    FirstNpcManager::Instance().ResetState();
-    ReloadDataManager::Instance().ResetState();
-    BattleItemManager::Instance().ResetState();
-}
+void EconomyManagers::ResetAll() { ResetRegistry::Reset(ResetRegistry::kManagers); }

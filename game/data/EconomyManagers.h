@@ -15,7 +15,8 @@ public:
     /// The managers' connections upward, once per boot.
     static void Connect(DataToServices& services, DataToScreens& screens);
     static void Disconnect();
-    /// Every manager's in-memory state back to its start value (a fresh process); connections are kept.
+    /// Every manager's in-memory state back to its start value (a fresh process): the managers' phase of
+    /// the reset registry; connections are kept.
     static void ResetAll();
     static DataToServices& Services() { return _services.Get(); }
     static DataToScreens& Screens() { return _screens.Get(); }

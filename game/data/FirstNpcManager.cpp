@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
 #include "game/data/EconomyManagers.h"
+#include "game/data/ResetRegistry.h"
 
 FirstNpcManager& FirstNpcManager::Instance() {
     static FirstNpcManager instance;
@@ -19,3 +20,8 @@ void FirstNpcManager::SetShowFirstNpc() {
 void FirstNpcManager::ShowFirstNpcTip() {
     EconomyManagers::Screens().ShowFirstNpcTip();
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "FirstNpcManager", [] { FirstNpcManager::Instance().ResetState(); });
+}  // namespace

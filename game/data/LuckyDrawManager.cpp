@@ -13,6 +13,7 @@
 #include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
 #include "game/data/WalletCredit.h"
+#include "game/data/ResetRegistry.h"
 
 using engine::Prefs;
 
@@ -149,3 +150,8 @@ void LuckyDrawManager::ResetState() {
     IsLuckyBox = 0;
     list.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "LuckyDrawManager", [] { LuckyDrawManager::Instance().ResetState(); });
+}  // namespace

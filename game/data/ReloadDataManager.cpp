@@ -6,6 +6,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GameUtils.h"
 #include "game/data/ReloadData.h"
+#include "game/data/ResetRegistry.h"
 
 ReloadDataManager& ReloadDataManager::Instance() {
     static ReloadDataManager instance;
@@ -89,3 +90,8 @@ void ReloadDataManager::ResetState() {
     reloadData = 0;
     _lastData.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "ReloadDataManager", [] { ReloadDataManager::Instance().ResetState(); });
+}  // namespace

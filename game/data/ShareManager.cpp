@@ -4,6 +4,7 @@
 #include "game/data/DiamondManager.h"
 #include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
+#include "game/data/ResetRegistry.h"
 
 void ShareManager::SetIsShareToday(int v) {
     IsShareToday = v;
@@ -22,3 +23,8 @@ void ShareManager::GotShareReward() {
     int n = DiamondManager::Instance().ShareDiamond();
     EconomyManagers::Services().ShareAndGotDiamond(n, GameData::CurDiamond - static_cast<float>(n));
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "ShareManager", [] { ShareManager::ResetState(); });
+}  // namespace

@@ -4,6 +4,7 @@
 #include "engine/io/Prefs.h"
 #include "game/data/EconomyManagers.h"
 #include "game/data/WalletCredit.h"
+#include "game/data/ResetRegistry.h"
 
 namespace {
 std::string Key(int row) { return "Shop_ShowAdsTimes_" + std::to_string(row); }
@@ -88,3 +89,8 @@ int ShopAdsManager::ShowVedioAndGetReward() {
     tempIndex = -1;
     return diamonds;
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "ShopAdsManager", [] { ShopAdsManager::Instance().ResetState(); });
+}  // namespace

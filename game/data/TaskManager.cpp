@@ -12,6 +12,7 @@
 #include "game/data/GameData.h"
 #include "game/data/GameUtils.h"
 #include "game/data/WalletCredit.h"
+#include "game/data/ResetRegistry.h"
 
 using engine::Prefs;
 
@@ -254,3 +255,8 @@ void TaskManager::ResetState() {
     taskRewardStates = {};
     refreshTime = {};
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "TaskManager", [] { TaskManager::Instance().ResetState(); });
+}  // namespace

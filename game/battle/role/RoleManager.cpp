@@ -14,6 +14,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameUtils.h"
+#include "game/data/ResetRegistry.h"
 
 float RoleManager::FireSpeedMaxFor(int count) {
     static constexpr std::array<std::pair<int, float>, 11> kCaps = {{{20, 0.0769f},
@@ -304,3 +305,8 @@ double RoleManager::GetOutputFire() const {
     const float power = GameUtils::UnitToFloat(GameData::GetFirePowerData().Power);
     return static_cast<double>(count * power);
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kBattle, "RoleManager", [] { RoleManager::ResetInstance(); });
+}  // namespace
