@@ -1,6 +1,9 @@
 #include "game/app/GameApp.h"
 
 #include <filesystem>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
@@ -10,17 +13,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
-#include "game/core/AudioManager.h"
 #include "game/battle/BattleConnections.h"
 #include "game/battle/InterimConnections.h"
+#include "game/core/AudioManager.h"
 #include "game/core/CoreConnections.h"
 #include "game/core/GameFacade.h"
-#include "game/core/GameFlowCommand.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
-#include "game/core/ResourceManager.h"
-#include "game/core/UIManager.h"
-#include "game/data/ConfigManager.h"
 #include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
 #include "game/data/LanguageManager.h"
@@ -29,11 +28,8 @@
 #include "game/services/GameSettings.h"
 #include "game/services/ServiceOptions.h"
 #include "game/services/Services.h"
-#include "game/services/UrlController.h"
 #include "game/screens/ScreenConnections.h"
-
-#include <memory>
-#include <typeinfo>
+#include "game/services/UrlController.h"
 
 namespace {
 

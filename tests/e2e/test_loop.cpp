@@ -893,6 +893,14 @@ TEST_F(LoopBinary, AScriptedHeadlessRunWinsLevelOneAndBanksItsCoins) {
     EXPECT_EQ(Played("GAME_PASS"), 1);
     EXPECT_EQ(Played("GAME_FAIL"), 0);
     EXPECT_EQ(Played("PASS_INIT"), 1);
+    // The only sides the binary misses are the ones not built yet.
+    std::ifstream err(dir / "stderr.txt");
+    for (std::string line; std::getline(err, line);) {
+        const auto at = line.find("not connected: ");
+        if (at == std::string::npos) continue;
+        const std::string what = line.substr(at + 15);
+        EXPECT_TRUE(what.rfind("BattleToItems.", 0) == 0 || what.rfind("BattleToBoosts.", 0) == 0) << what;
+    }
     EXPECT_EQ(Played("BATTLE_EXIT_GAME"), 1);
     EXPECT_EQ(Played("MAIN_INIT"), 2);
     auto store = BinaryStore();
