@@ -1,6 +1,7 @@
 #pragma once
 // What the application core reaches above itself. GameApp connects both at boot
-// (GameFacade::Connect); tests connect their fakes through GameOptions::connections.
+// (GameFacade::Connect); tests connect their fakes through GameOptions::fakes. Also the services' side
+// of the data managers' DataToServices, which the core builds because it lies above the services.
 //
 //   CoreToBattle:  the virus facade, the ship, the bullet pool, the effects and the reward bursts.
 //                  Implemented by `BattleSide` (game/battle/BattleConnections.cpp).
@@ -14,6 +15,7 @@
 
 #include "engine/core/Math.h"
 #include "game/data/ConfigStructs.h"
+#include "game/data/DataConnections.h"
 #include "game/data/GameEnums.h"
 
 namespace engine {
@@ -96,8 +98,6 @@ public:
     virtual engine::Button* MainUpgradeButton(int row) = 0;
 };
 
-
-#include "game/data/DataConnections.h"
 
 /// The services' answer to the data managers: the analytics event report, the attribution tracker and
 /// the host bridge.

@@ -41,7 +41,6 @@ public:
         _logged = true;
         engine::Log::Error("not connected: " + _name);
     }
-    bool Reached() const { return _logged; }
 
 private:
     std::string _name;
