@@ -1,5 +1,6 @@
 #include "game/app/GameApp.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <type_traits>
@@ -8,22 +9,24 @@
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/InstanceLock.h"
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
 #include "game/battle/BattleConnections.h"
-#include "game/battle/InterimConnections.h"
 #include "game/core/AudioManager.h"
 #include "game/core/CoreConnections.h"
 #include "game/core/GameFacade.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
+#include "game/data/ConfigManager.h"
 #include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
 #include "game/data/LanguageManager.h"
 #include "game/data/ResetRegistry.h"
+#include "game/screens/widgets/SmallWidgets.h"
 #include "game/services/CallbackHandler.h"
 #include "game/services/GameSettings.h"
 #include "game/services/ServiceOptions.h"
@@ -37,8 +40,8 @@ namespace {
 struct OwnSides {
     BattleSide battle;
     BattleGameSide battleGame;
-    PendingPickUpItems items;
-    PendingBoosts boosts;
+    ItemsSide items;
+    BoostsSide boosts;
     ScreensSide screens;
     DataServicesSide dataServices;
 };
@@ -55,7 +58,7 @@ T& Pick(T* fake, T& own) {
 // The compiler holds every real side to its whole interface: none of them may stay abstract.
 static_assert(!std::is_abstract_v<BattleSide> && !std::is_abstract_v<BattleGameSide> &&
               !std::is_abstract_v<ScreensSide> && !std::is_abstract_v<DataServicesSide> &&
-              !std::is_abstract_v<PendingPickUpItems> && !std::is_abstract_v<PendingBoosts>);
+              !std::is_abstract_v<ItemsSide> && !std::is_abstract_v<BoostsSide>);
 
 void ConnectAll(const GameConnectionFakes& f) {
     auto& own = Own();
@@ -83,8 +86,8 @@ std::string ImplementerName(const T* side) {
     const std::type_info& t = typeid(*side);
     if (t == typeid(BattleSide)) return "BattleSide";
     if (t == typeid(BattleGameSide)) return "BattleGameSide";
-    if (t == typeid(PendingPickUpItems)) return "PendingPickUpItems";
-    if (t == typeid(PendingBoosts)) return "PendingBoosts";
+    if (t == typeid(ItemsSide)) return "ItemsSide";
+    if (t == typeid(BoostsSide)) return "BoostsSide";
     if (t == typeid(ScreensSide)) return "ScreensSide";
     if (t == typeid(DataServicesSide)) return "DataServicesSide";
     return t.name();
@@ -139,12 +142,61 @@ std::string GameApp::PrefsPath(const engine::Application& app) {
     return (std::filesystem::path(app.options().ResolvedDataDir()) / "prefs.sqlite").string();
 }
 
-bool GameApp::Boot(engine::Application& app, const GameOptions& options) {
-    engine::RegisterUiComponents();
-    if (options.memoryStore)
+namespace {
+std::unique_ptr<engine::InstanceLock> g_folderLock;
+bool g_prepared = false;
+
+// Start-up refusals and notices go to stderr as well as the log: no screen shows them.
+void Tell(const std::string& text) {
+    std::fprintf(stderr, "cellburst: %s\n", text.c_str());
+}
+}  // namespace
+
+bool GameApp::Prepare(engine::Application& app, const GameOptions& options) {
+    if (g_prepared) return true;
+    if (!options.memoryStore) {
+        std::string error, warning;
+        g_folderLock = engine::InstanceLock::Acquire(app.options().ResolvedDataDir(), error, warning);
+        if (!g_folderLock) {
+            engine::Log::Error(error);
+            Tell(error);
+            return false;
+        }
+        if (!warning.empty()) {
+            engine::Log::Warn(warning);
+            Tell(warning);
+        }
+    }
+    std::string tables, testTable;
+    bool good = ConfigManager::Instance().Init(&tables);  // logs each fault
+    // The tester build also reads its weapon presets.
+    if (SceneSettings(options).isTest && !ConfigManager::Instance().InitTest(&testTable)) {
+        tables += (tables.empty() ? "" : "\n") + testTable;
+        good = false;
+    }
+    if (!good) {
+        Tell("the balance tables are broken, the game cannot start:\n" + tables);
+        return false;
+    }
+    if (options.memoryStore) {
         engine::Prefs::Install(engine::MakeMemoryPrefStore());
-    else
-        engine::Prefs::Install(engine::OpenSqlitePrefStore(PrefsPath(app)));
+    } else {
+        engine::PrefOpen store = engine::OpenPrefStore(PrefsPath(app));
+        if (!store.store) {
+            Tell(store.error);
+            return false;
+        }
+        if (!store.notice.empty()) Tell(store.notice);
+        engine::Prefs::Install(std::move(store.store));
+    }
+    g_prepared = true;
+    return true;
+}
+
+bool GameApp::Boot(engine::Application& app, const GameOptions& options) {
+    if (!Prepare(app, options)) return false;
+    engine::RegisterUiComponents();
+    RegisterSmallWidgets();
 
     // The game's facade first, so nothing creates a plain framework facade before it.
     GameFacade::Instance();
@@ -185,13 +237,19 @@ bool GameApp::Boot(engine::Application& app, const GameOptions& options) {
 void GameApp::AfterFrame(engine::Application& /*app*/) { GameTrace::Flush(); }
 
 void GameApp::Shutdown(engine::Application& /*app*/) {
+    g_prepared = false;
+    g_folderLock.reset();
     GameTrace::Stop();
     Services::Shutdown();
     // Sources belong to the audio system the engine closes next.
     AudioManager::ResetInstance();
 }
 
-void GameApp::ResetProcessState() { ResetRegistry::ResetAll(); }
+void GameApp::ResetProcessState() {
+    g_prepared = false;
+    g_folderLock.reset();
+    ResetRegistry::ResetAll();
+}
 
 std::vector<ConnectionState> GameApp::Connections() {
     std::vector<ConnectionState> list;

@@ -8,6 +8,10 @@
 #include "game/battle/effects/EffectManager.h"
 #include "game/battle/effects/IEffectAction.h"
 #include "game/battle/effects/PlayerUpgradeEffect.h"
+#include "game/battle/boosts/BattleItem.h"
+#include "game/battle/items/ItemKinds.h"
+#include "game/battle/items/ItemManagers.h"
+#include "game/battle/items/ItemTest.h"
 #include "game/battle/rewards/FloatPiecePool.h"
 #include "game/battle/rewards/FloatRewards.h"
 #include "game/battle/rewards/RewardComponents.h"
@@ -16,7 +20,10 @@
 #include "game/battle/viruses/VenomRegistry.h"
 #include "game/core/AudioManager.h"
 #include "game/core/UIManager.h"
+#include "game/data/BattleItemData.h"
+#include "game/data/BattleItemManager.h"
 #include "game/data/GameData.h"
+#include "game/data/ResetRegistry.h"
 #include "game/data/TaskManager.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/ServiceOptions.h"
@@ -87,11 +94,47 @@ void BattleGameSide::SpawnEffect(int id, engine::Vec2 position, engine::Vec2 sca
         action->Spawn({position.x, position.y, 0}, {scale.x, scale.y, 1});
 }
 
+// ---- The pick-up items and the boosts ------------------------------------------------------------------
+
+int ItemsSide::DropItemCount() { return DropItemManager::Instance().DropItemCount(); }
+std::vector<int> ItemsSide::DropItemWeight() { return DropItemManager::Instance().DropItemWeight(); }
+void ItemsSide::SpawnItem(engine::Vec3 localPos, int kind, engine::Vec2 dir, bool randomAngle) {
+    ItemSpawnManager::Instance().Sqawn(localPos.xy(), static_cast<ItemKind>(kind), dir, randomAngle);
+}
+bool ItemsSide::ItemTest(int& testItem, int& minVenomLevel, float& chance) {
+    const ::ItemTest* t = ::ItemTest::Instance;
+    if (!t) return false;
+    testItem = static_cast<int>(t->TestItem);
+    minVenomLevel = t->MinVenomLevel;
+    chance = t->Chance;
+    return true;
+}
+void ItemsSide::CleanAllItems() { GameItemManager::Instance().CleanAllItems(); }
+
+float BoostsSide::BattleEnhanceBulletDamageFactor() {
+    return GameData::BattleItemData ? static_cast<float>(GameData::BattleItemData->BattleEnhanceBulletDamageFactor) : 1.0f;
+}
+float BoostsSide::BattleItemWeakenVenomSpeedFactor() {
+    return GameData::BattleItemData ? GameData::BattleItemData->BattleItemWeakenVenomSpeedFactor : 1.0f;
+}
+
 // ---- BattleConnections ------------------------------------------------------------------------------
+
+namespace {
+bool s_boostFactoryInstalled = false;
+}  // namespace
 
 void BattleConnections::Install() {
     RegisterRoleComponents();
     RegisterVenomComponents();
+    RegisterItemComponents();
+    // The boost objects of the battle-item stock (kept when a test made its own).
+    if (!BattleItemManager::BoostFactory) {
+        BattleItemManager::BoostFactory = [](const BattleItemStruct& row) -> std::shared_ptr<BattleItemBoost> {
+            return BattleItem::Make(row);
+        };
+        s_boostFactoryInstalled = true;
+    }
     // Coins and floating rewards: the pieces' components.
     RegisterRewardComponents();
 }
@@ -107,3 +150,11 @@ void BattleConnections::Disconnect() {
     _items.Disconnect();
     _boosts.Disconnect();
 }
+
+namespace {
+[[maybe_unused]] const bool kResetBoosts = ResetRegistry::Add(ResetRegistry::kBattle, "boost factory", [] {
+    if (!s_boostFactoryInstalled) return;
+    BattleItemManager::BoostFactory = nullptr;
+    s_boostFactoryInstalled = false;
+});
+}  // namespace

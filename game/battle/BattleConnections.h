@@ -5,10 +5,10 @@
 //
 //   BattleToGame:   the battle layer and screen size, sounds, the device, task progress, coins and effects.
 //                   Implemented by `BattleGameSide` (below).
-//   BattleToItems:  the pick-up items. Implemented by `GameItemManager` / `ItemSpawnManager` once they
-//                   exist; until then `PendingPickUpItems` (game/battle/InterimConnections.h).
-//   BattleToBoosts: the factors of the in-battle boosts. Implemented by `BattleItem` once it exists;
-//                   until then `PendingBoosts`.
+//   BattleToItems:  the pick-up items. Implemented by `ItemsSide` (below) over `DropItemManager`,
+//                   `ItemSpawnManager`, `GameItemManager` and the tester's `ItemTest`.
+//   BattleToBoosts: the factors of the in-battle boosts. Implemented by `BoostsSide` over the battle-item
+//                   record (`GameData::BattleItemData`) that the boosts (`BattleItem`) set.
 //
 // `BattleSide` is the battle's side of the core's CoreToBattle.
 #include <string>
@@ -149,4 +149,21 @@ public:
     void DropCoins(VenomCommon& venom) override;
     void HitCoin(VenomCommon& venom) override;
     void SpawnEffect(int id, engine::Vec2 position, engine::Vec2 scale) override;
+};
+
+/// The pick-up items' answer to the viruses, the ship and the battle screen.
+class ItemsSide final : public BattleToItems {
+public:
+    int DropItemCount() override;
+    std::vector<int> DropItemWeight() override;
+    void SpawnItem(engine::Vec3 localPos, int kind, engine::Vec2 dir, bool randomAngle) override;
+    bool ItemTest(int& testItem, int& minVenomLevel, float& chance) override;
+    void CleanAllItems() override;
+};
+
+/// The boosts' factors as the viruses read them.
+class BoostsSide final : public BattleToBoosts {
+public:
+    float BattleEnhanceBulletDamageFactor() override;
+    float BattleItemWeakenVenomSpeedFactor() override;
 };

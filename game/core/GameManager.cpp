@@ -52,9 +52,7 @@ engine::Routine GameManager::Init() {
     analytics.SetUmDebug(true);
     analytics.Init();
 
-    std::string error;
-    if (!ConfigManager::Instance().Init(&error))
-        engine::Log::Error("start-up goes on without complete balance tables: " + error);
+    // The balance tables were loaded and checked by GameApp::Prepare before the window opened.
     if (!_language.empty() && !LanguageManager::SetLanguageOverride(_language))
         engine::Log::Error("unknown language code " + _language + ", using the system language");
     LanguageManager::Instance().Init();

@@ -7,6 +7,7 @@
 #include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
 #include "game/data/ResetRegistry.h"
+#include "game/data/WalletCredit.h"
 
 DiamondStorageManager& DiamondStorageManager::Instance() {
     static DiamondStorageManager instance;
@@ -30,10 +31,10 @@ float DiamondStorageManager::GetProcess() const {
     return 1;
 }
 
-void DiamondStorageManager::PayOutAndClean() {
+void DiamondStorageManager::PayOutAndClean(bool announce) {
     if (TotalDiamond < LimitPayOut) return;
     // Wallet first: an end in between leaves the box full rather than the diamonds lost.
-    GameData::SetCurDiamond(GameData::CurDiamond + static_cast<float>(TotalDiamond));
+    WalletCredit::AddDiamonds(static_cast<float>(TotalDiamond), announce);
     SetTotalDiamond(0);
 }
 

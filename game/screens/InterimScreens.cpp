@@ -10,23 +10,8 @@ using VN = ViewNames;
 
 const std::vector<InterimScreen>& InterimScreens::Table() {
     static const std::vector<InterimScreen> rows = {
-        {VN::DIALOG_VIEW, "GameUI/DialogView/ui_dialogview", 90, "DIALOG",
-         {"DIALOG_OFFLINE", "DIALOG_TASK", "DIALOG_COMMON", "DIALOG_DOWNLOAD"}},
-        {VN::GRADE_VIEW, "GameUI/GradeView/ui_gradeview", 90, "GRADE", {}},
-        {VN::TASK_VIEW, "GameUI/DailyTask/ui_dailytaskview", 80, "DAILYTASK", {"TASK_INIT", "TASK_REWARD", "TASK_ITEM_REFRESH"}},
-        {VN::CONVERSION_VIEW, "GameUI/ConversionView/ui_conversionView", 90, "CONVERSION", {"CONVERSION_INIT"}},
-        {VN::SHOP_VIEW, "GameUI/ShopView/ui_shopview", 90, "SHOP", {"SHOP_INIT", "SET_COIN", "SET_DIAMOND"}},
-        {VN::PROPSHOP_VIEW, "GameUI/PropShopView/ui_propshopview", 90, "PROPSHOP",
-         {"PROPSHOP_INIT", "PROPSHOP_BUY_SUCCESS", "PROPSHOP_BUY_FAIL"}},
-        {VN::LUCK_BOX_DRAW_VIEW, "GameUI/LuckyDrawBox/ui_luckydrawboxview", 90, "LUCKYDRAWBOX", {"LUCK_DRAW_BOX_INIT"}},
-        {VN::DIALOGUE_VIEW, "GameUI/DialogueView/ui_dialogueview", 100, "DIALOGUE", {"SHOW_DIALOGUE", "SHOW_DIALOGUE_TIP"}},
-        {VN::LEVEL_VIEW, "GameUI/LevelView/ui_newlevelview", 90, "LEVEL",
-         {"LEVEL_VIEW_SHOW", "LEVEL_VIEW_ITEM_HIDE", "LEVEL_VIEW_ITEM_SHOW"}},
-        {VN::STORY_VIEW, "GameUI/StoryView/ui_storyview", 100, "STORY", {"STORY_VIEW_SHOW"}},
-        // Registered only in a tester build and while the tutorial runs.
+        // Registered only in a tester build.
         {VN::TEST_VIEW, "GameUI/TestView/ui_testview", 90, "TEST", {}},
-        {VN::TUTORIAL_VIEW, "GameUI/TutorialView/ui_tutorialview", 90, "TUTORIAL",
-         {"TUTORIAL_GAMING_TIP", "TUTORIAL_OPEN_UPGAREDVIEW", "TUTORIAL_UPGARED_POWER"}},
     };
     return rows;
 }

@@ -23,7 +23,18 @@
 #include "game/screens/main/MainView.h"
 #include "game/screens/property/PropertyView.h"
 #include "game/screens/result/ResultView.h"
+#include "game/screens/dialog/DialogView.h"
+#include "game/screens/dialogue/DialogueView.h"
+#include "game/screens/exchange/ConversionView.h"
+#include "game/screens/itemshop/PropShopView.h"
+#include "game/screens/level/LevelView.h"
+#include "game/screens/luckydraw/LuckyDrawBoxView.h"
+#include "game/screens/rating/GradeView.h"
+#include "game/screens/shop/ShopView.h"
+#include "game/screens/story/StoryView.h"
+#include "game/screens/tasks/DailyTaskView.h"
 #include "game/screens/tip/TipView.h"
+#include "game/screens/tutorial/TutorialView.h"
 
 using VN = ViewNames;
 
@@ -97,17 +108,27 @@ void ScreensSide::RegisterViews(UIManager& ui, bool iphone) {
     ui.RegisterView(VN::BATTLE_VIEW, std::make_unique<BattleView>());
     ui.RegisterView(VN::RESULT_VIEW, std::make_unique<ResultView>());
     ui.RegisterView(VN::PROPERTY_VIEW, std::make_unique<PropertyView>());
+    ui.RegisterView(VN::DIALOG_VIEW, std::make_unique<DialogView>());
+    ui.RegisterView(VN::GRADE_VIEW, std::make_unique<GradeView>());
+    ui.RegisterView(VN::TASK_VIEW, std::make_unique<DailyTaskView>());
     ui.RegisterView(VN::TIP_VIEW, std::make_unique<TipView>());
-    // The interim ones, except the two that come and go with the build and the tutorial.
+    ui.RegisterView(VN::CONVERSION_VIEW, std::make_unique<ConversionView>());
+    ui.RegisterView(VN::SHOP_VIEW, std::make_unique<ShopView>());
+    ui.RegisterView(VN::PROPSHOP_VIEW, std::make_unique<PropShopView>());
+    ui.RegisterView(VN::LUCK_BOX_DRAW_VIEW, std::make_unique<LuckyDrawBoxView>());
+    ui.RegisterView(VN::DIALOGUE_VIEW, std::make_unique<DialogueView>());
+    ui.RegisterView(VN::LEVEL_VIEW, std::make_unique<LevelView>());
+    ui.RegisterView(VN::STORY_VIEW, std::make_unique<StoryView>());
+    // The interim ones, except the tester panel that comes with a tester build.
     for (const InterimScreen& row : InterimScreens::Table()) {
         const std::string key = row.viewKey;
-        if (key == VN::TEST_VIEW || key == VN::TUTORIAL_VIEW) continue;
+        if (key == VN::TEST_VIEW) continue;
         ui.RegisterView(key, std::make_unique<InterimView>(row));
     }
 }
 
 void ScreensSide::RegisterTestView(UIManager& ui) { RegisterInterim(ui, VN::TEST_VIEW); }
-void ScreensSide::RegisterTutorialView(UIManager& ui) { RegisterInterim(ui, VN::TUTORIAL_VIEW); }
+void ScreensSide::RegisterTutorialView(UIManager& ui) { ui.RegisterView(VN::TUTORIAL_VIEW, std::make_unique<TutorialView>()); }
 
 bool ScreensSide::IsInterim(const std::string& viewKey) { return InterimScreens::Find(viewKey) != nullptr; }
 

@@ -57,9 +57,12 @@
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"
 #include "game/data/GameData.h"
+#include "game/screens/level/LevelView.h"
 #include "game/screens/main/MainView.h"
+#include "game/screens/rating/GradeView.h"
 #include "game/screens/result/ResultMediator.h"
 #include "game/screens/result/ResultView.h"
+#include "game/screens/shop/ShopView.h"
 #include "game/services/DesktopVideoService.h"
 #include "game/services/ServiceOptions.h"
 #include "game/services/Services.h"
@@ -116,6 +119,7 @@ protected:
         };
         GameHarness::Options o;
         o.seed = kSeed;
+        o.introDone = true;
         Boot(o);
         GameData::SetCurCoin(kStartCoins);
         game->Step(1);
@@ -336,6 +340,16 @@ protected:
 
     /// The reward panel after a pass ("PASS_INIT") or a give-up ("RESULT_INIT"): collect, then the
     /// main screen; the wallet gains exactly the run's coins.
+    /// Starts the level, dies, lets the revive offer run out and collects: back on the main screen.
+    void GiveUpAndReturn() {
+        StartLevel();
+        Die();
+        AwaitOffer("CONTINUE_INIT");
+        Seconds(3.9f);
+        Press(Result()->btnAgain);
+        CollectAndReturn("RESULT_INIT");
+    }
+
     void CollectAndReturn(const char* panel) {
         ASSERT_TRUE(WaitFor(panel, panels[panel] + 1, 10 * kFps)) << panel;
         panels[panel] = game->Count(panel);
@@ -789,6 +803,14 @@ void SeedStore(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
     auto store = engine::OpenSqlitePrefStore((dir / "prefs.sqlite").string());
     store->SetFloat("CurCoin", kStartCoins);
+    // The same returning player as the harness's introDone: no story, no tutorial, no once-only line.
+    store->SetInt("ShowFirstNpc", 1);
+    store->SetInt("TutorialState", 3);
+    std::ifstream table(std::filesystem::path(CELLBURST_SOURCE_DIR) / "assets/GameJson/NpcLevel.json");
+    std::vector<int> ids;
+    for (const auto& row : nlohmann::json::parse(table))
+        if (row.value("Repeat", 0) == 0) ids.push_back(row.value("ID", 0));
+    store->SetString("NpcLevelID", nlohmann::json(ids).dump());
 }
 
 }  // namespace
@@ -893,14 +915,9 @@ TEST_F(LoopBinary, AScriptedHeadlessRunWinsLevelOneAndBanksItsCoins) {
     EXPECT_EQ(Played("GAME_PASS"), 1);
     EXPECT_EQ(Played("GAME_FAIL"), 0);
     EXPECT_EQ(Played("PASS_INIT"), 1);
-    // The only sides the binary misses are the ones not built yet.
+    // The binary misses no connection.
     std::ifstream err(dir / "stderr.txt");
-    for (std::string line; std::getline(err, line);) {
-        const auto at = line.find("not connected: ");
-        if (at == std::string::npos) continue;
-        const std::string what = line.substr(at + 15);
-        EXPECT_TRUE(what.rfind("BattleToItems.", 0) == 0 || what.rfind("BattleToBoosts.", 0) == 0) << what;
-    }
+    for (std::string line; std::getline(err, line);) EXPECT_EQ(line.find("not connected"), std::string::npos) << line;
     EXPECT_EQ(Played("BATTLE_EXIT_GAME"), 1);
     EXPECT_EQ(Played("MAIN_INIT"), 2);
     auto store = BinaryStore();
@@ -1093,13 +1110,14 @@ protected:
         Loop::TearDown();
         ServiceOptions::Current().platform = saved;
     }
-    /// The level map opens over every main screen of an iPhone; while it is interim it covers nothing
-    /// and is closed again at once, so the start area is free.
+    /// The level map opens over every main screen of an iPhone: close it, then the start area is free.
     void CloseLevelMapAndStart() {
-        ASSERT_EQ(Opened(ViewNames::LEVEL_VIEW), game->Count("LEVEL_VIEW_SHOW"));
-        EXPECT_FALSE(Drawn(ViewNames::LEVEL_VIEW));
+        ASSERT_TRUE(Shown(ViewNames::LEVEL_VIEW));
         auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
         ASSERT_TRUE(StepUntil([&] { return main->eventStart->gameObject().activeInHierarchy(); }, 2 * kFps));
+        auto* map = UIManager::Instance().GetView<LevelView>(ViewNames::LEVEL_VIEW);
+        ASSERT_NE(map, nullptr);
+        Press(map->btnClose);
         ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart)) << "the level map keeps the start area covered";
         EXPECT_FALSE(Shown(ViewNames::LEVEL_VIEW));
         StartLevel();
@@ -1130,21 +1148,44 @@ TEST_F(Loop, TheRatingPromptAtLevelElevenLetsTheNextLevelStart) {
     // Level 11 is shown after ten passes: a give-up there returns with the prompt over the main screen.
     GameData::SetCurLevel(10);
     game->Step(1);
-    StartLevel();
-    Die();
-    AwaitOffer("CONTINUE_INIT");
-    Seconds(3.9f);
-    Press(Result()->btnAgain);
-    CollectAndReturn("RESULT_INIT");
-    ASSERT_EQ(Opened(ViewNames::GRADE_VIEW), 1);
-    EXPECT_FALSE(Drawn(ViewNames::GRADE_VIEW));
+    GiveUpAndReturn();
+    ASSERT_TRUE(Shown(ViewNames::GRADE_VIEW));
     auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
     ASSERT_TRUE(main->eventStart->gameObject().activeInHierarchy());
-    ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart)) << "the prompt keeps the start area covered";
+    const engine::Vec2 start = ScreenCenter(*main->eventStart);
+    EXPECT_FALSE(IsUnder(engine::EventSystem::Raycast(start).gameObject, &main->eventStart->gameObject()))
+        << "the prompt covers the start area until it is answered";
+    Press(UIManager::Instance().GetView<GradeView>(ViewNames::GRADE_VIEW)->btnExit);
+    Seconds(0.5f);
     EXPECT_FALSE(Shown(ViewNames::GRADE_VIEW));
+    EXPECT_EQ(game->SavedNumber("ActualLevelReject"), 11) << "the decline is saved for this level";
+    ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart)) << "the declined prompt left the start area covered";
     EXPECT_EQ(game->Count("GAME_START"), 1);
     StartLevel();
     EXPECT_EQ(GameData::GameState, GameStateType::Gaming);
+}
+
+TEST_F(Loop, ADeclinedRatingPromptStaysAwayAtItsLevelAfterARestartAndComesBackTenLevelsOn) {
+    GameData::SetCurLevel(10);
+    game->Step(1);
+    GiveUpAndReturn();
+    ASSERT_TRUE(Shown(ViewNames::GRADE_VIEW));
+    Press(UIManager::Instance().GetView<GradeView>(ViewNames::GRADE_VIEW)->btnExit);
+    Seconds(0.5f);
+
+    ASSERT_TRUE(game->Restart());
+    game->Step(2);
+    mainInits = game->Count("MAIN_INIT");
+    panels.clear();
+    lastFail = 0;
+    EXPECT_EQ(GameData::ActualLevelReject, 11);
+    GiveUpAndReturn();
+    EXPECT_FALSE(Shown(ViewNames::GRADE_VIEW)) << "declined at level 11: not asked there again";
+
+    GameData::SetCurLevel(20);
+    game->Step(1);
+    GiveUpAndReturn();
+    EXPECT_TRUE(Shown(ViewNames::GRADE_VIEW)) << "asked again at level 21";
 }
 
 TEST_F(Loop, TheShopOpenedByAShortDiamondReviveLetsThePlayerGiveUp) {
@@ -1157,11 +1198,14 @@ TEST_F(Loop, TheShopOpenedByAShortDiamondReviveLetsThePlayerGiveUp) {
     ASSERT_EQ(GameData::CurDiamond, 0.0f);
     Press(v->btnDiamondContinue);
     EXPECT_EQ(game->Count("SHOP_INIT"), 1);
-    ASSERT_EQ(Opened(ViewNames::SHOP_VIEW), 1);
-    EXPECT_FALSE(Drawn(ViewNames::SHOP_VIEW));
-    ASSERT_TRUE(ClearTheWayTo(*game, *v->btnAgain)) << "the shop keeps \"No Thanks\" covered";
-    game->Step(1);
+    ASSERT_TRUE(Shown(ViewNames::SHOP_VIEW));
+    // The shop covers the result screen until the player closes it with its own button.
+    auto* shop = UIManager::Instance().GetView<ShopView>(ViewNames::SHOP_VIEW);
+    ASSERT_NE(shop, nullptr);
+    game->Step(20);
+    Press(shop->btnClose);
     EXPECT_FALSE(Shown(ViewNames::SHOP_VIEW));
+    ASSERT_TRUE(ClearTheWayTo(*game, *v->btnAgain)) << "something still covers \"No Thanks\"";
     EXPECT_EQ(game->Count("GAME_RESULT"), 0);
     Press(v->btnAgain);
     ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 2 * kFps));
@@ -1215,9 +1259,10 @@ TEST_F(Loop, AtLevelTwentyOneTheBoostPanelAndTheSavingBoxLeaveTheLoopPlayable) {
     const float withBox = GameData::CurDiamond;
     CollectAndReturn(panel);
     EXPECT_FLOAT_EQ(GameData::CurDiamond, withBox) << "the box pays once";
-    // Level 21 brings the rating prompt (interim: opened, nothing drawn).
-    EXPECT_EQ(Opened(ViewNames::GRADE_VIEW), 1);
-    EXPECT_FALSE(Drawn(ViewNames::GRADE_VIEW));
+    // Level 21 brings the rating prompt; the player declines it.
+    ASSERT_TRUE(Shown(ViewNames::GRADE_VIEW));
+    Press(UIManager::Instance().GetView<GradeView>(ViewNames::GRADE_VIEW)->btnExit);
+    Seconds(0.5f);
     auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
     ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart));
     StartLevel();
@@ -1308,15 +1353,14 @@ bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
 
 }  // namespace
 
-TEST_F(Loop, EveryConnectionIsTheGamesOwnAndALevelMissesOnlyTheSidesNotBuiltYet) {
+TEST_F(Loop, EveryConnectionIsTheGamesOwnAndAWholeLevelMissesNone) {
     engine::LogCapture logs;
     ASSERT_TRUE(game->Restart());
     game->Step(2);
-    // Who answers each connection in the running game; the pending ones stand for parts still to come.
+    // Who answers each connection in the running game.
     const std::map<std::string, std::string> own = {
-        {"CoreToBattle", "BattleSide"},          {"CoreToScreens", "ScreensSide"},
-        {"BattleToGame", "BattleGameSide"},      {"BattleToItems", "PendingPickUpItems"},
-        {"BattleToBoosts", "PendingBoosts"},     {"DataToServices", "DataServicesSide"},
+        {"CoreToBattle", "BattleSide"},      {"CoreToScreens", "ScreensSide"},   {"BattleToGame", "BattleGameSide"},
+        {"BattleToItems", "ItemsSide"},      {"BattleToBoosts", "BoostsSide"},   {"DataToServices", "DataServicesSide"},
         {"DataToScreens", "ScreensSide"},
     };
     const std::vector<ConnectionState> connections = GameApp::Connections();
@@ -1326,7 +1370,7 @@ TEST_F(Loop, EveryConnectionIsTheGamesOwnAndALevelMissesOnlyTheSidesNotBuiltYet)
         EXPECT_TRUE(c.connected);
         ASSERT_TRUE(own.count(c.name));
         EXPECT_EQ(c.implementer, own.at(c.name));
-        EXPECT_EQ(c.interim, c.implementer.rfind("Pending", 0) == 0);
+        EXPECT_FALSE(c.interim);
     }
 
     StartLevel();
@@ -1334,18 +1378,8 @@ TEST_F(Loop, EveryConnectionIsTheGamesOwnAndALevelMissesOnlyTheSidesNotBuiltYet)
     ASSERT_EQ(game->Count("GAME_PASS"), 1);
     CollectAndReturn("PASS_INIT");
 
-    // A whole level reaches no missing side but the pick-up items and the boosts, each named once.
-    std::vector<std::string> missing;
-    std::istringstream lines(logs.Text());
-    for (std::string line; std::getline(lines, line);) {
-        const auto at = line.find("not connected: ");
-        if (at != std::string::npos) missing.push_back(line.substr(at + 15));
-    }
-    for (const std::string& m : missing) {
-        EXPECT_TRUE(m.rfind("BattleToItems.", 0) == 0 || m.rfind("BattleToBoosts.", 0) == 0) << m;
-        EXPECT_EQ(std::count(missing.begin(), missing.end(), m), 1) << m;
-    }
-    EXPECT_FALSE(missing.empty()) << "the pending sides say that they are pending";
+    // A whole level, with its drops, reaches no missing side.
+    EXPECT_FALSE(logs.Contains("not connected")) << logs.Text();
 }
 
 TEST_F(Loop, TheFirstSideWeaponIsOnTheShipAsSoonAsTheGameGivesIt) {
@@ -1414,6 +1448,13 @@ TEST_F(Loop, AnUpgradeBoughtInThePanelPlaysItsFlash) {
 }
 
 TEST_F(Loop, NoPlaceholderBoxIsOnTheScreenAtTheMainScreenTheBattleOrTheResult) {
+    // A returning player on a tester build, whose panel is still interim.
+    game.reset();
+    GameHarness::Options o = GameHarness::ReturningPlayer();
+    o.seed = kSeed;
+    o.game.tester = true;
+    Boot(o);
+    GameData::SetCurCoin(kStartCoins);
     // Each sample: the screen as the player sees it must not change when every loaded interim screen is
     // left out, while showing one of them would change it.
     auto sample = [&](const char* moment) {
@@ -1431,7 +1472,7 @@ TEST_F(Loop, NoPlaceholderBoxIsOnTheScreenAtTheMainScreenTheBattleOrTheResult) {
             root->SetActive(false);
             if (!SamePixels(*seen, *withBox)) ++visibleIfShown;
         }
-        // The sample would see a placeholder: the story and dialogue ones were opened by now.
+        // The sample would see a placeholder: the tester panel was opened by now.
         EXPECT_GE(visibleIfShown, 1);
         auto again = Shot(*game);
         EXPECT_TRUE(SamePixels(*seen, *again));

@@ -20,6 +20,7 @@
 #include "game/battle/BallManager.h"
 #include "game/battle/BattleConnections.h"
 #include "game/battle/bullets/Bullet.h"
+#include "game/battle/items/ItemKinds.h"
 #include "game/battle/viruses/VenomObstacle.h"
 #include "game/core/CommandNotifications.h"
 #include "game/core/UINotifications.h"
@@ -85,8 +86,14 @@ void VenomCommon::Deserialize(const nlohmann::json& fields) {
     engine::ReadField(fields, "particleSystemWidget", _paths.particleSystemWidget);
 }
 
+void VenomCommon::OnDestroy() { ItemExpandVenom::EventOnGetExpandVenomItem().RemoveListener(_expandListener); }
+
 void VenomCommon::Awake() {
     AwakeInit();
+    // The expand item grows and shrinks every virus on the field.
+    _expandListener = ItemExpandVenom::EventOnGetExpandVenomItem().AddListener([this] {
+        if (gameObject().activeInHierarchy()) OnExpand();
+    });
     Transform& root = transform();
     auto find = [&root](const std::string& path) -> Transform* { return path.empty() ? nullptr : root.Find(path); };
     auto sprite = [&find](const std::string& path) -> engine::SpriteRenderer* {
@@ -554,7 +561,7 @@ void VenomCommon::CreateRandomItem(bool hadItem) {
         for (size_t i = 0; i < weights.size(); ++i) {
             float w = static_cast<float>(weights[i]);
             if (r <= w) {
-                hooks.SpawnItem(at, static_cast<int>(i) + 1, dir, true);
+                hooks.SpawnItem(at, static_cast<int>(i) + 1, dir, false);
                 break;
             }
             r -= w;
@@ -564,7 +571,7 @@ void VenomCommon::CreateRandomItem(bool hadItem) {
     float chance = 0;
     if (hooks.ItemTest(testItem, minLevel, chance) && _ballVO.DivideCount >= minLevel &&
         engine::Random::Value() < chance && testItem >= 1 && testItem <= 8) {
-        hooks.SpawnItem(at, testItem, dir, true);
+        hooks.SpawnItem(at, testItem, dir, false);
     }
 }
 

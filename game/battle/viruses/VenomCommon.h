@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/viruses/BarrierBase.h"
@@ -124,6 +125,7 @@ protected:
 
     // Engine callbacks.
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerStay2D(engine::Collider2D& other) override;
@@ -171,6 +173,7 @@ protected:
     float _coinBulletTime = 0;
 
 private:
+    engine::ListenerId _expandListener{};
     struct PartPaths {
         std::vector<std::string> sprRenderers;
         std::string sprQuan, sprQuan_1, sprQuan_2, RotateQiu, hitLight, particleSystemWidget;

@@ -14,6 +14,7 @@
 #include "game/core/AudioManager.h"
 #include "game/core/CoreConnections.h"
 #include "game/core/GameFacade.h"
+#include "game/data/FirstNpcManager.h"
 #include "game/data/GameData.h"
 #include "game/screens/ScreenConnections.h"
 #include "game/services/AnalyticsEvent.h"
@@ -145,6 +146,8 @@ protected:
         Configure(o);
         game = std::make_unique<GameHarness>(o);
         ASSERT_TRUE(game->Boot());
+        // The opening story and its first NPC line have tests of their own; here they are seen.
+        FirstNpcManager::Instance().SetShowFirstNpc();
         BeforeFirstFrame();
         game->Step(2);
     }
