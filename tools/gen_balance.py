@@ -334,11 +334,10 @@ def tables():
         {"ID": 3, "Level": 10, "NpcID": 1, "LocationType": 0, "Repeat": 0, "LanguageID": 169},
         {"ID": 4, "Level": 10, "NpcID": 1, "LocationType": 1, "Repeat": 0, "LanguageID": 170},
     ]
-    t["TestWeapon"] = [
-        {"Speed": 10, "Power": 10, "Coin": 10, "WeaponLevel": 5},
-        {"Speed": 30, "Power": 40, "Coin": 20, "WeaponLevel": 10},
-        {"Speed": 60, "Power": 80, "Coin": 50, "WeaponLevel": 20},
-    ]
+    # The tester's level jump: per level, the reference player's rows (counted from 1) and a side-weapon
+    # level that grows one step every five levels.
+    t["TestWeapon"] = [{"Speed": s + 1, "Power": p + 1, "Coin": c + 1, "WeaponLevel": min(1 + level // 5, 30)}
+                       for level, (p, s, c) in enumerate(path)]
     return t, path
 
 

@@ -165,12 +165,13 @@ void InputField::OnDisable() {
 void InputField::Refresh() {
     std::string shown = _text + _composition;
     if (_focused) shown += "|";
+    // A field set while its object is still inactive has no text component yet; Awake shows the text.
     if (_textComponent && shown != _shown) {
         // Shown without tag parsing, so typed angle brackets stay as typed.
         _textComponent->SetRichText(false);
         _textComponent->SetText(shown);
+        _shown = shown;
     }
-    _shown = shown;
     if (_placeholder) _placeholder->SetEnabled(_text.empty() && _composition.empty() && !_focused);
 }
 

@@ -9,10 +9,8 @@
 using VN = ViewNames;
 
 const std::vector<InterimScreen>& InterimScreens::Table() {
-    static const std::vector<InterimScreen> rows = {
-        // Registered only in a tester build.
-        {VN::TEST_VIEW, "GameUI/TestView/ui_testview", 90, "TEST", {}},
-    };
+    // Every screen is real today; a screen still to come gets a row here.
+    static const std::vector<InterimScreen> rows = {};
     return rows;
 }
 

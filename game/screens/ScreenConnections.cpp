@@ -33,6 +33,7 @@
 #include "game/screens/shop/ShopView.h"
 #include "game/screens/story/StoryView.h"
 #include "game/screens/tasks/DailyTaskView.h"
+#include "game/screens/tester/TestView.h"
 #include "game/screens/tip/TipView.h"
 #include "game/screens/tutorial/TutorialView.h"
 
@@ -91,9 +92,6 @@ engine::Button* ViewButton(const char* viewKey, const char* mediator, const std:
     return t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
 }
 
-void RegisterInterim(UIManager& ui, const char* viewKey) {
-    if (const InterimScreen* row = InterimScreens::Find(viewKey)) ui.RegisterView(viewKey, std::make_unique<InterimView>(*row));
-}
 
 }  // namespace
 
@@ -119,15 +117,11 @@ void ScreensSide::RegisterViews(UIManager& ui, bool iphone) {
     ui.RegisterView(VN::DIALOGUE_VIEW, std::make_unique<DialogueView>());
     ui.RegisterView(VN::LEVEL_VIEW, std::make_unique<LevelView>());
     ui.RegisterView(VN::STORY_VIEW, std::make_unique<StoryView>());
-    // The interim ones, except the tester panel that comes with a tester build.
-    for (const InterimScreen& row : InterimScreens::Table()) {
-        const std::string key = row.viewKey;
-        if (key == VN::TEST_VIEW) continue;
-        ui.RegisterView(key, std::make_unique<InterimView>(row));
-    }
+    // The interim ones, if any.
+    for (const InterimScreen& row : InterimScreens::Table()) ui.RegisterView(row.viewKey, std::make_unique<InterimView>(row));
 }
 
-void ScreensSide::RegisterTestView(UIManager& ui) { RegisterInterim(ui, VN::TEST_VIEW); }
+void ScreensSide::RegisterTestView(UIManager& ui) { ui.RegisterView(VN::TEST_VIEW, std::make_unique<TestView>()); }
 void ScreensSide::RegisterTutorialView(UIManager& ui) { ui.RegisterView(VN::TUTORIAL_VIEW, std::make_unique<TutorialView>()); }
 
 bool ScreensSide::IsInterim(const std::string& viewKey) { return InterimScreens::Find(viewKey) != nullptr; }

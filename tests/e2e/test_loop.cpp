@@ -1448,32 +1448,28 @@ TEST_F(Loop, AnUpgradeBoughtInThePanelPlaysItsFlash) {
 }
 
 TEST_F(Loop, NoPlaceholderBoxIsOnTheScreenAtTheMainScreenTheBattleOrTheResult) {
-    // A returning player on a tester build, whose panel is still interim.
-    game.reset();
-    GameHarness::Options o = GameHarness::ReturningPlayer();
-    o.seed = kSeed;
-    o.game.tester = true;
-    Boot(o);
-    GameData::SetCurCoin(kStartCoins);
-    // Each sample: the screen as the player sees it must not change when every loaded interim screen is
-    // left out, while showing one of them would change it.
+    // Every screen of the game is real; a screen still to come would be an interim one like this, on
+    // the tester panel's resource, opened over the main screen as the game opens its screens.
+    static const InterimScreen row{"INTERIM_PROBE_VIEW", "GameUI/TestView/ui_testview", 90, "INTERIM_PROBE", {}};
+    for (const InterimScreen& r : InterimScreens::Table()) ADD_FAILURE() << "still interim: " << r.viewKey;
+    UIManager::Instance().RegisterView(row.viewKey, std::make_unique<InterimView>(row));
+    UIManager::Instance().ShowView(row.viewKey);
+    EXPECT_TRUE(Shown(row.viewKey));
+    game->Step(1);
+    EXPECT_FALSE(Shown(row.viewKey)) << "an interim screen closes itself, its job done";
+    // Each sample: what the player sees must not change when the interim screen is left out, while
+    // drawing it would change it.
     auto sample = [&](const char* moment) {
         SCOPED_TRACE(moment);
         auto seen = Shot(*game);
         ASSERT_NE(seen, nullptr);
-        int visibleIfShown = 0;
-        for (const InterimScreen& row : InterimScreens::Table()) {
-            if (!UIManager::Instance().HasView(row.viewKey)) continue;
-            engine::GameObject* root = UIManager::Instance().GetView<BaseView>(row.viewKey)->Root();
-            if (!root) continue;
-            EXPECT_FALSE(root->activeSelf()) << row.viewKey;
-            root->SetActive(true);
-            auto withBox = Shot(*game);
-            root->SetActive(false);
-            if (!SamePixels(*seen, *withBox)) ++visibleIfShown;
-        }
-        // The sample would see a placeholder: the tester panel was opened by now.
-        EXPECT_GE(visibleIfShown, 1);
+        engine::GameObject* root = UIManager::Instance().GetView<BaseView>(row.viewKey)->Root();
+        ASSERT_NE(root, nullptr);
+        EXPECT_FALSE(root->activeSelf());
+        root->SetActive(true);
+        auto withBox = Shot(*game);
+        root->SetActive(false);
+        EXPECT_FALSE(SamePixels(*seen, *withBox)) << "the sample would see its box";
         auto again = Shot(*game);
         EXPECT_TRUE(SamePixels(*seen, *again));
     };

@@ -622,7 +622,9 @@ void VenomCommon::SetSprite() {
 }
 
 void VenomCommon::ChangeColor(Color color) {
-    std::vector<engine::SpriteRenderer*> parts;
+    // Nearly every hit changes the colour: the renderers are gathered into one list kept for all viruses.
+    static std::vector<engine::SpriteRenderer*> parts;
+    parts.clear();
     for (Transform* p : sprRenderers) p->gameObject().GetComponentsInChildren(parts, true);
     for (engine::SpriteRenderer* r : parts) Tint(r, color);
     if (particleSystemWidget) {

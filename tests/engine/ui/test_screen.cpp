@@ -162,3 +162,22 @@ TEST_F(ScreenTest, ScreenAnimatorFadesTheRoot) {
     EXPECT_FLOAT_EQ(root->GetComponent<CanvasGroup>()->alpha(), 1);
     EXPECT_NEAR(bind.Rect("TranTop")->anchoredPosition().y, 0, 1e-3f);
 }
+
+TEST_F(ScreenTest, InputFieldFilledWhileHiddenShowsItsTextWhenShown) {
+    // A screen fills the fields of a sub-panel that is still hidden; they must show that text when it opens.
+    const nlohmann::json node = {
+        {"name", "Panel"},
+        {"active", false},
+        {"children",
+         {{{"name", "Field"},
+           {"components", {{{"type", "Image"}}, {{"type", "InputField"}}}},
+           {"children", {{{"name", "Text"}, {"components", {{{"type", "Text"}}}}}}}}}}};
+    GameObject* panel = Templates::InstantiateNode(node, &layer->transform(), "test");
+    ASSERT_NE(panel, nullptr);
+    UiBinder bind("test", panel);
+    auto* field = bind.Get<InputField>("Field");
+    field->SetText("30");
+    panel->SetActive(true);
+    EXPECT_EQ(field->text(), "30");
+    EXPECT_EQ(bind.Get<Text>("Field/Text")->text(), "30");
+}
