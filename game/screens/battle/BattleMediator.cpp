@@ -28,7 +28,7 @@
 #include "game/data/ResPath.h"
 #include "game/data/ShareManager.h"
 #include "game/screens/battle/BattleView.h"
-#include "game/screens/battle/ItemIconSource.h"
+#include "game/battle/ItemIconSource.h"
 #include "game/screens/battle/UIItemIcon.h"
 #include "game/screens/battle/UIItemIconRenderer.h"
 #include "game/services/AnalyticsEventReport.h"
