@@ -95,8 +95,7 @@ TEST_F(StartUp, MusicDependsOnTheTestModeAndTheSwitch) {
         EXPECT_EQ(GameData::IsGameManagerTest, c.isTest);
         EXPECT_EQ(UIManager::Instance().HasView(VN::TEST_VIEW), c.isTest);
         if (c.isTest) {
-            // The tester panel is opened at start (while it is interim it draws nothing).
-            EXPECT_GE(log->Count("ClickAndShowView TEST_VIEW"), 1);
+            EXPECT_TRUE(UIManager::Instance().GetView<BaseView>(VN::TEST_VIEW)->IsShow());
         }
         // A test mode's data set-up gives the tester unlimited coins.
         EXPECT_EQ(GameData::CurCoin == GameUtils::UnitToFloat("10Y"), c.mode != GameTestMode::NoTest);
