@@ -1,6 +1,6 @@
 // Cellburst entry point.
 #include "engine/app/Application.h"
-#include "game/core/GameApp.h"
+#include "game/app/GameApp.h"
 
 int main(int argc, char** argv) {
     GameOptions options;

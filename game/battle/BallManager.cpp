@@ -6,6 +6,7 @@
 #include "game/battle/viruses/VenomCommon.h"
 #include "game/battle/viruses/VenomRegistry.h"
 #include "game/data/ResPath.h"
+#include "game/data/ResetRegistry.h"
 
 BallManager::BallManager() : _levelCoomon(std::make_unique<LevelCommon>()) {
     // The virus templates name these components.
@@ -78,3 +79,8 @@ void BallManager::Destroy() {
 void BallManager::DestroyWithOutType(const std::vector<int>& kinds) {
     if (_curLevel) _curLevel->DestroyWithOutType(kinds);
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kBattle, "BallManager", [] { BallManager::ResetInstance(); });
+}  // namespace

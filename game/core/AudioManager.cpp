@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Log.h"
 #include "engine/time/Timer.h"
+#include "game/data/ResetRegistry.h"
 
 using engine::AudioSource;
 using engine::AudioSystem;
@@ -58,6 +59,7 @@ AudioSource* AudioManager::GetSoundSource() {
 }
 
 void AudioManager::PlaySound(const std::string& name, bool reuseClip) {
+    if (Tap) Tap(name);
     AudioSource* s = GetSoundSource();
     if (!(reuseClip && s->Clip() && s->ClipName() == name)) s->SetClip(GetAudioClip(name));
     s->SetLoop(false);
@@ -156,3 +158,8 @@ engine::AudioSource* AudioManager::GetBgmSource(const std::string& name) {
         if (s->Clip() && s->ClipName() == name) return s;
     return nullptr;
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kSoundAndResources, "AudioManager", [] { AudioManager::ResetInstance(); });
+}  // namespace

@@ -2,6 +2,7 @@
 // Sounds and music by name: five pooled effect sources (the pool grows when sounds overlap), one looping
 // music source and one dedicated source per "special" sound, all on the scene object "AudioManager".
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ public:
     engine::AudioClipPtr GetAudioClip(const std::string& name);
     /// Stores a clip under `name` unless the name has one already (the first load wins).
     void AddClip(const std::string& name, engine::AudioClipPtr clip) { _audioClipDic.emplace(name, std::move(clip)); }
+
+    /// Each sound effect started, by name, for a test that checks what a flow plays; unset in the game.
+    static inline std::function<void(const std::string&)> Tap;
 
     void PlaySound(const std::string& name) { PlaySound(name, false); }
     void PlaySound(const std::string& name, bool reuseClip);

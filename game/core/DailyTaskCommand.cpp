@@ -7,10 +7,11 @@
 #include "engine/mvc/BodySummary.h"
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
-#include "game/core/ServiceShims.h"
 #include "game/core/UINotifications.h"
 #include "game/core/UIManager.h"
-#include "game/core/UpgradeHooks.h"
+#include "game/core/GameFacade.h"
+#include "game/services/AdManager.h"
+#include "game/services/AnalyticsEventReport.h"
 #include "game/core/ViewNames.h"
 #include "game/data/GameData.h"
 #include "game/data/TaskManager.h"
@@ -57,11 +58,11 @@ void DailyTaskCommand::Execute(const engine::Notification& n) {
 
     finalIndex = *slot;
     if (!tasks.IsReward(finalIndex)) return;
-    if (!ServiceShims::Get().IsRewardVideoReady(GameData::AD_VEDIO, VIDEO_CHECK_PATH)) return;
+    if (!AdManager::Instance().IsLoad(GameData::AD_VEDIO, VIDEO_CHECK_PATH)) return;
     // The answer comes in a later frame, after this command is gone: it keeps its own copy.
     auto claim = std::make_shared<DailyTaskCommand>();
     claim->finalIndex = finalIndex;
-    IUpgradeHooks::Get().ShowVideo(GameData::AD_VEDIO, VIDEO_PATH, [claim](bool watched) { claim->AdsTaskReward(watched); });
+    AdManager::Instance().ShowVideo(GameData::AD_VEDIO, VIDEO_PATH, [claim](bool watched) { claim->AdsTaskReward(watched); });
 }
 
 void DailyTaskCommand::AdsTaskReward(bool watched) {
@@ -79,9 +80,8 @@ void DailyTaskCommand::AdsTaskReward(bool watched) {
     facade.SendNotification(UN::TASK_REWARD, finalIndex);
     facade.SendNotification(UN::MAIN_TASK_TIP);
 
-    IUpgradeHooks& h = IUpgradeHooks::Get();
-    h.FloatByCircle(FLOAT_COIN_PATH, FLOAT_COIN_COUNT, {0, 0}, GameData::CoinRecoverTopLeftPos, 0.25f,
+    GameFacade::Instance().Battle().FloatByCircle(FLOAT_COIN_PATH, FLOAT_COIN_COUNT, {0, 0}, GameData::CoinRecoverTopLeftPos, 0.25f,
                     UIManager::LAYER_SPRITE_SHORT, [] { WalletCredit::AnnounceCoins(); });
-    h.SendShowVedio(VIDEO_PATH);
-    h.GetMissionReward(FINAL_MISSION_TYPE, 1);
+    AnalyticsEventReport::SendShowVedio(VIDEO_PATH);
+    AnalyticsEventReport::GetMissionReward(FINAL_MISSION_TYPE, 1);
 }

@@ -9,6 +9,7 @@
 #include "game/core/PropertyUpgradeCommand.h"
 #include "game/core/TutorialStepCommand.h"
 #include "game/core/UpgradeProxy.h"
+#include "game/data/ResetRegistry.h"
 
 using CN = CommandNotifications;
 
@@ -35,3 +36,8 @@ void GameFacade::InitializeController() {
         RegisterCommand<DailyTaskCommand>(name);
     // TASK_REFRESH stays unmapped.
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kFacade, "GameFacade", [] { engine::Facade::ResetInstance(); });
+}  // namespace

@@ -4,17 +4,29 @@
 
 #include "engine/time/Time.h"
 #include "engine/time/Timer.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
 #include "game/core/GamingProxy.h"
-#include "game/core/ManagerHooks.h"
-#include "game/core/ServiceShims.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"
+#include "game/data/BattleItemManager.h"
+#include "game/data/DailyRefreshManager.h"
+#include "game/data/DiamondManager.h"
+#include "game/data/FirstNpcManager.h"
 #include "game/data/GameData.h"
+#include "game/data/GuideManager.h"
+#include "game/data/LuckyDrawManager.h"
+#include "game/data/MaxWeaponManager.h"
+#include "game/data/ReloadDataManager.h"
+#include "game/data/TaskManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdjustEventConfig.h"
+#include "game/services/AnalyticsEventReport.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/ServiceOptions.h"
 #include "game/services/AnalyticsEvent.h"
+#include "game/data/ResetRegistry.h"
 
 using CN = CommandNotifications;
 using UN = UINotifications;
@@ -23,9 +35,7 @@ using VN = ViewNames;
 namespace {
 GameFacade& Facade() { return GameFacade::Instance(); }
 UIManager& UI() { return UIManager::Instance(); }
-IBattleHooks& Battle() { return IBattleHooks::Get(); }
-IManagerHooks& Managers() { return IManagerHooks::Get(); }
-ServiceShims& Services() { return ServiceShims::Get(); }
+CoreToBattle& Battle() { return GameFacade::Instance().Battle(); }
 
 std::string ActualLevelText() { return std::to_string(GameData::ActualLevel()); }
 }  // namespace
@@ -44,8 +54,8 @@ void GameFlowCommand::Execute(const engine::Notification& n) {
 void GameFlowCommand::GameMain() {
     GameStateType previous = GameData::GameState;
     GameData::GameState = GameStateType::Main;
-    Managers().DailyRefresh();
-    Managers().DiamondClean();
+    DailyRefreshManager::Instance().DoRefresh();
+    DiamondManager::Instance().Clean();
 
     if (previous == GameStateType::Result) {
         GameData::CurGetCoin = 0;
@@ -63,41 +73,41 @@ void GameFlowCommand::GameMain() {
         Battle().BallClean();
 
         Facade().SendNotification(UN::BG_CHANGE);
-        Managers().GuideInitStart();
+        GuideManager::Instance().InitStart();
         if (GameData::TutorialState == 1) Facade().SendNotification(CN::TUTORIAL_SET_STEP);
         UI().SetLayerPos(UIManager::LAYER_LONG, {0, 0, 0});
 
         int actual = GameData::ActualLevel();
-        if (!ServiceShims::IsIPhone() && GameData::IsEvaluate == 0 && actual % 10 == 1 && GameData::CurLevel >= 5 &&
+        if (!ServiceOptions::Current().IsIPhone() && GameData::IsEvaluate == 0 && actual % 10 == 1 && GameData::CurLevel >= 5 &&
             GameData::ActualLevelReject != actual)
             UI().ShowView(VN::GRADE_VIEW);
         // No interstitial on this return.
-        Services().FinishLvTrack();
-        Services().ReportUseItem();
-        Managers().BattleItemCleanUseItem();
-        Managers().ReloadSetData();
+        AdjustEventConfig::Instance().FinishLvTrack();
+        AnalyticsEventReport::UseItem();
+        BattleItemManager::Instance().CleanUseItem();
+        ReloadDataManager::Instance().SetData();
     } else {
         bool tutorial = GameData::IsTutorial();
-        Services().Event("GameBaseLoadSuc", {tutorial ? "type@新手登录首页" : "type@登录首页"});
+        AnalyticsManager::Instance().OnEventByArgs("GameBaseLoadSuc", {tutorial ? "type@新手登录首页" : "type@登录首页"});
         // Both times are taken as 32-bit integers and subtracted in 32 bits, wrapping like the original.
         auto now32 = static_cast<std::uint32_t>(static_cast<std::int32_t>(GameData::GetTimestamp()));
         auto start32 = static_cast<std::uint32_t>(static_cast<std::int32_t>(GameData::curTime));
         auto loadTime = static_cast<std::int32_t>(now32 - start32);
-        Services().EventValue("GameBaseLoadTime", {tutorial ? "type@新手第一次加载" : "type@加载"}, loadTime);
-        Services().SendLoginSuc(GameData::PlayerType, loadTime);
+        AnalyticsManager::Instance().OnEventValue("GameBaseLoadTime", {tutorial ? "type@新手第一次加载" : "type@加载"}, loadTime);
+        AnalyticsEventReport::SendLoginSuc(GameData::PlayerType, loadTime);
         if (GameData::CurHeart == 0) GameData::SetCurHeartCount(1);
         Battle().LeaderSpawn();
         UI().ShowView(VN::BATTLE_VIEW);
-        Managers().LuckyDrawInitList();
-        if (Managers().CanShowFirstNpc()) UI().ShowView(VN::STORY_VIEW, UN::STORY_VIEW_SHOW);
+        LuckyDrawManager::Instance().InitList();
+        if (FirstNpcManager::Instance().CanShowFirstNpc()) UI().ShowView(VN::STORY_VIEW, UN::STORY_VIEW_SHOW);
     }
 
     UI().ShowView(VN::MAIN_VIEW, UN::MAIN_INIT);
     Facade().SendNotification(CN::PORPERTY_SHOW);
     Facade().SendNotification(UN::BATTLE_VIEW_INIT);
-    Managers().TaskAddProgress("DailyLogin", 1);
+    TaskManager::Instance().AddProgress(TaskType::DailyLogin, 1);
     Facade().SendNotification(UN::MAIN_TASK_TIP);
-    if (ServiceShims::IsIPhone()) UI().ShowView(VN::LEVEL_VIEW, UN::LEVEL_VIEW_SHOW);
+    if (ServiceOptions::Current().IsIPhone()) UI().ShowView(VN::LEVEL_VIEW, UN::LEVEL_VIEW_SHOW);
 }
 
 void GameFlowCommand::GameStart() {
@@ -105,9 +115,9 @@ void GameFlowCommand::GameStart() {
     GameData::ItemsInCurrentLevel.clear();
     GameData::CoinInCurrentLevel.clear();
     GameFlowData::GetDropItemsInGame.clear();
-    Services().ResetStartGameTime();
-    Services().SetTotalGameTime(0);
-    Services().SetUseRetry(false);
+    AnalyticsEventReport::StartGameTime = AnalyticsEventReport::UnscaledNow();
+    AnalyticsEventReport::TotalGameTime = 0;
+    AnalyticsEventReport::UseRetry = false;
     GameFlowData::startGame = true;
     GameFlowData::IsFirstStart = false;
     SetUmStart(GameData::IsTutorial() ? "type@新手战斗" : "type@战斗", GameData::IsTutorial());
@@ -131,7 +141,7 @@ void GameFlowCommand::GameStart() {
 }
 
 void GameFlowCommand::GamePass() {
-    Services().AddTotalGameTime(CN::GAME_PASS);
+    AnalyticsEventReport::AddTotalGameTime(CN::GAME_PASS);
     SetUmLevelSuccess();
     engine::Time::timeScale = 1;
     GameData::IsGameAuto = false;
@@ -142,12 +152,12 @@ void GameFlowCommand::GamePass() {
     GameData::SetSlotProgress(GameData::SlotProgress + 1);
     Battle().CleanAllItems();
     engine::Timer::Register(1.5f, [] { GameFacade::Instance().SendNotification(UN::BATTLE_PASS_GAME); });
-    Managers().TaskAddProgress("PassLevel_5", 1);
-    Managers().ShowMaxWeapon(true);
+    TaskManager::Instance().AddProgress(TaskType::PassLevel_5, 1);
+    MaxWeaponManager::Instance().ShowMaxWeapon(true);
 }
 
 void GameFlowCommand::GameFail() {
-    Services().AddTotalGameTime(CN::GAME_FAIL);
+    AnalyticsEventReport::AddTotalGameTime(CN::GAME_FAIL);
     engine::Time::timeScale = 1;
     GameData::IsGameAuto = false;
     SetAdFailLevel();
@@ -159,7 +169,7 @@ void GameFlowCommand::GameFail() {
     Battle().LeaderDropItems(ItemKind::FastFireRate);
     Battle().LeaderDropItems(ItemKind::WeakenVenom);
     Battle().LeaderDropItems(ItemKind::EnhanceBulletDamage);
-    Managers().ShowMaxWeapon(false);
+    MaxWeaponManager::Instance().ShowMaxWeapon(false);
 }
 
 void GameFlowCommand::GameContinue(const engine::Notification& n) {
@@ -169,14 +179,14 @@ void GameFlowCommand::GameContinue(const engine::Notification& n) {
     Battle().ContinueLeader(true, true);
     Battle().BallContinue();
     Battle().WingmanPlay();
-    Services().ResetStartGameTime();
-    Services().SetUseRetry(true);
+    AnalyticsEventReport::StartGameTime = AnalyticsEventReport::UnscaledNow();
+    AnalyticsEventReport::UseRetry = true;
     GameData::ReviveCount += 1;
 }
 
 void GameFlowCommand::GameResult() {
-    Services().ResetStartGameTime();
-    Services().AddTotalGameTime(CN::GAME_RESULT);
+    AnalyticsEventReport::StartGameTime = AnalyticsEventReport::UnscaledNow();
+    AnalyticsEventReport::AddTotalGameTime(CN::GAME_RESULT);
     SetUmLevelFial(0);
     GameData::GameState = GameStateType::Result;
     GameData::IsDie = false;
@@ -191,42 +201,42 @@ void GameFlowCommand::DelayOpenResult() {
         UIManager::Instance().ShowView(VN::RESULT_VIEW);
         const char* name;
         if (GameData::ReviveCount < GameData::ReviveCountMax) {
-            ServiceShims::Get().IsRewardVideoReady(GameData::AD_VEDIO, "DelayOpenResult");
-            name = IManagerHooks::Get().DiamondRetryAffordable() ? UN::DIAMOND_CONTINUE_INIT : UN::CONTINUE_INIT;
+            AdManager::Instance().IsLoad(GameData::AD_VEDIO, "DelayOpenResult");
+            name = DiamondManager::Instance().IsEnough(DiamondManager::Instance().CalCostDiamondRetry()) ? UN::DIAMOND_CONTINUE_INIT : UN::CONTINUE_INIT;
         } else {
-            name = ServiceShims::IsIPhone() ? UN::DIE_INIT : UN::CONTINUE_INIT_NOAD;
+            name = ServiceOptions::Current().IsIPhone() ? UN::DIE_INIT : UN::CONTINUE_INIT_NOAD;
         }
         GameFacade::Instance().SendNotification(name);
     });
 }
 
 void GameFlowCommand::SetUmStart(const std::string& type, bool inTutorial) {
-    Services().LevelStart(ActualLevelText());
+    AnalyticsManager::Instance().StartLevel(ActualLevelText());
     std::vector<std::string> params = AnalyticsEvent::SetCommonParam();
     params.push_back(type);
-    Services().Event("StartBattle", params);
-    if (inTutorial) Services().Event("GameBaseBattle", {type});
-    Services().SendStartBattle(GameData::PlayerType, GameData::isCanUpadteMain, GameData::isCanUpadteCoin,
+    AnalyticsManager::Instance().OnEventByArgs("StartBattle", params);
+    if (inTutorial) AnalyticsManager::Instance().OnEventByArgs("GameBaseBattle", {type});
+    AnalyticsEventReport::SendStartBattle(GameData::PlayerType, GameData::isCanUpadteMain, GameData::isCanUpadteCoin,
                                GameData::isCanUpadteWeapon);
 }
 
 void GameFlowCommand::SetUmLevelSuccess() {
-    Services().LevelFinish(ActualLevelText());
-    Services().Event("BattleSuc", {"failedtimes@" + std::to_string(GameData::FailCount),
+    AnalyticsManager::Instance().FinishLevel(ActualLevelText());
+    AnalyticsManager::Instance().OnEventByArgs("BattleSuc", {"failedtimes@" + std::to_string(GameData::FailCount),
                                    "lvId@" + std::to_string(GameData::CurLevel)});
     GameData::SetFailCount(0);
-    Services().SendEndBattle(true, 1.0f);
+    AnalyticsEventReport::SendEndBattle(1, 1.0f);
     GameData::MoveDistance = 0;
 }
 
 void GameFlowCommand::SetUmLevelFial(int flag) {
     if (flag != 0) return;
-    Services().LevelFail(ActualLevelText());
+    AnalyticsManager::Instance().FailLevel(ActualLevelText());
     GameData::AddFailCount(1);
     float progress = GameData::GetCurHitCountPro();
-    Services().Event("BattleFailed",
+    AnalyticsManager::Instance().OnEventByArgs("BattleFailed",
                      {AnalyticsEvent::Param("progress", progress), "lvId@" + std::to_string(GameData::CurLevel)});
-    Services().SendEndBattle(false, progress);
+    AnalyticsEventReport::SendEndBattle(0, progress);
     GameData::MoveDistance = 0;
 }
 
@@ -235,11 +245,16 @@ void GameFlowCommand::SetUmContinue(int item) {
     std::vector<std::string> params = AnalyticsEvent::SetCommonParam();
     params.push_back(AnalyticsEvent::Param("progress", progress));
     params.push_back(AnalyticsEvent::Param("useItem", item));
-    Services().Event("BattleRetry", params);
-    Services().SendRetry(progress);
+    AnalyticsManager::Instance().OnEventByArgs("BattleRetry", params);
+    AnalyticsEventReport::SendRetry(progress);
 }
 
 void GameFlowCommand::SetAdFailLevel() {
-    Services().Event("GetADSFailed", {"type@2"});
+    AnalyticsManager::Instance().OnEventByArgs("GetADSFailed", {"type@2"});
     DelayOpenResult();
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kTablesAndTexts, "GameFlowData", [] { GameFlowData::Reset(); });
+}  // namespace

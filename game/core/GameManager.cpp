@@ -1,28 +1,20 @@
 #include "game/core/GameManager.h"
 
 #include "engine/io/Log.h"
+#include "engine/render/Text.h"
 #include "game/core/AudioManager.h"
-#include "game/core/BattleHooks.h"
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
-#include "game/core/ManagerHooks.h"
-#include "game/core/ServiceShims.h"
-#include "game/core/StubScreens.h"
-#include "game/screens/exchange/ConversionView.h"
-#include "game/screens/shop/ShopView.h"
-#include "game/screens/itemshop/PropShopView.h"
-#include "game/screens/luckydraw/LuckyDrawBoxView.h"
-#include "game/screens/dialogue/DialogueView.h"
-#include "game/screens/level/LevelView.h"
-#include "game/screens/story/StoryView.h"
-#include "game/screens/tutorial/TutorialView.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
-#include "game/screens/dialog/DialogView.h"
-#include "game/screens/tasks/DailyTaskView.h"
+#include "game/data/LanguageManager.h"
+#include "game/data/ReloadDataManager.h"
+#include "game/data/TestDataManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/ServiceOptions.h"
 #include "game/services/UrlController.h"
 
 using VN = ViewNames;
@@ -55,10 +47,17 @@ engine::Routine GameManager::Init() {
     GameData::WithOutSDK = withOutSDK;
     // 60 frames per second and a single pointer are what the engine's loop and input already do.
 
-    ServiceShims::Get().AnalyticsInit(false, true);
+    AnalyticsManager& analytics = AnalyticsManager::Instance();
+    analytics.IsTestUm = false;
+    analytics.SetUmDebug(true);
+    analytics.Init();
 
     // The balance tables were loaded and checked by GameApp::Prepare before the window opened.
-    IManagerHooks::Get().LanguageInit(_language);
+    if (!_language.empty() && !LanguageManager::SetLanguageOverride(_language))
+        engine::Log::Error("unknown language code " + _language + ", using the system language");
+    LanguageManager::Instance().Init();
+    // Chinese, Traditional and Korean columns draw with the CJK font.
+    engine::Fonts::SetLanguage(LanguageManager::Instance().CurrentColumn());
     GameData::InitPlayerPrefs();
 
     if (urlController) {
@@ -67,29 +66,11 @@ engine::Routine GameManager::Init() {
     }
 
     UIManager& ui = UIManager::Instance();
-    if (ServiceShims::IsIPhone())
-        ui.RegisterView(VN::BACKGROUND_VIEW, std::make_unique<BackgroundView>());
-    else
-        ui.RegisterView(VN::BACKGROUND_VIEW, std::make_unique<OldBackgroundView>());
-    ui.RegisterView(VN::MAIN_VIEW, std::make_unique<MainView>());
-    ui.RegisterView(VN::BATTLE_VIEW, std::make_unique<BattleView>());
-    ui.RegisterView(VN::RESULT_VIEW, std::make_unique<ResultView>());
-    ui.RegisterView(VN::PROPERTY_VIEW, std::make_unique<PropertyView>());
-    ui.RegisterView(VN::DIALOG_VIEW, std::make_unique<DialogView>());
-    ui.RegisterView(VN::GRADE_VIEW, std::make_unique<GradeView>());
-    ui.RegisterView(VN::TASK_VIEW, std::make_unique<DailyTaskView>());
-    ui.RegisterView(VN::TIP_VIEW, std::make_unique<TipView>());
-    ui.RegisterView(VN::CONVERSION_VIEW, std::make_unique<ConversionView>());
-    ui.RegisterView(VN::SHOP_VIEW, std::make_unique<ShopView>());
-    ui.RegisterView(VN::PROPSHOP_VIEW, std::make_unique<PropShopView>());
-    ui.RegisterView(VN::LUCK_BOX_DRAW_VIEW, std::make_unique<LuckyDrawBoxView>());
-    ui.RegisterView(VN::DIALOGUE_VIEW, std::make_unique<DialogueView>());
-    ui.RegisterView(VN::LEVEL_VIEW, std::make_unique<LevelView>());
-    ui.RegisterView(VN::STORY_VIEW, std::make_unique<StoryView>());
+    GameFacade::Instance().Screens().RegisterViews(ui, ServiceOptions::Current().IsIPhone());
     ui.Init();
 
     AudioManager::Instance().Init(SoundNames());
-    if (GameData::GameTest != GameTestMode::NoTest) IManagerHooks::Get().TestDataInit();
+    if (GameData::GameTest != GameTestMode::NoTest) TestDataManager::Instance().Init();
     InitEff();
     _initDone = true;
     co_await engine::NextFrame{};
@@ -105,14 +86,14 @@ engine::Routine GameManager::JumpToGame() {
     if (isTest) {
         std::string error;
         if (!ConfigManager::Instance().InitTest(&error)) engine::Log::Error("test weapon table: " + error);
-        ui.RegisterView(VN::TEST_VIEW, std::make_unique<TestView>());
+        GameFacade::Instance().Screens().RegisterTestView(ui);
         ui.ShowView(VN::TEST_VIEW);
     }
     if (GameData::IsTutorialNew()) {
-        ui.RegisterView(VN::TUTORIAL_VIEW, std::make_unique<TutorialView>());
+        GameFacade::Instance().Screens().RegisterTutorialView(ui);
         if (GameData::TutorialState == 1) GameFacade::Instance().SendNotification(CommandNotifications::TUTORIAL_SET_STEP);
     }
-    IManagerHooks::Get().ReloadSetData();
+    ReloadDataManager::Instance().SetData();
     _jumpDone = true;
     co_await engine::NextFrame{};
 }
@@ -125,7 +106,7 @@ void GameManager::TestAction(const std::string& link) {
 }
 
 void GameManager::InitEff() {
-    IBattleHooks& battle = IBattleHooks::Get();
+    CoreToBattle& battle = GameFacade::Instance().Battle();
     battle.AddEffAction(1, "VenomBombEffect");
     battle.AddEffAction(2, "MainHitEffAction");
     battle.AddEffAction(3, "Weapon2HitEffAction");

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "game/core/DialogData.h"
 #include "game/core/GameFacade.h"
+#include "game/data/ResetRegistry.h"
 
 namespace {
 struct TraceState {
@@ -103,3 +104,8 @@ void GameTrace::RegisterBodySummaries() {
     });
     engine::RegisterBodySummary<DialogData>([](const DialogData& d) { return d.content; });
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kTrace, "GameTrace", [] { GameTrace::Stop(); GameTrace::Clear(); });
+}  // namespace

@@ -5,14 +5,14 @@
 
 #include "engine/io/Log.h"
 #include "engine/time/Timer.h"
-#include "game/core/BattleHooks.h"
-#include "game/core/ServiceShims.h"
+#include "game/core/GameFacade.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
 
 void GamingProxy::SetLevelData() {
     if (GameData::GameTest == GameTestMode::NoTest) {
-        std::string ab = ServiceShims::Get().GetABTestKey(GameData::REVIVE_STATE_KEY);
+        std::string ab = AnalyticsManager::Instance().GetABTestKey(GameData::REVIVE_STATE_KEY);
         if (!ab.empty()) {
             int v = 0;
             auto res = std::from_chars(ab.data(), ab.data() + ab.size(), v);
@@ -35,7 +35,7 @@ void GamingProxy::SetLevelData() {
         const LevelStruct& row = levels[static_cast<size_t>(GameData::CurLevel)];
         GameData::LevelType = static_cast<::LevelType>(row.Type);
         _levelReady = true;
-        IBattleHooks::Get().BallInit(GameData::CurLevel, row);
+        GameFacade::Instance().Battle().BallInit(GameData::CurLevel, row);
     } else {
         _levelReady = false;
         engine::Log::Error("levelJson is null:" + std::to_string(GameData::CurLevel));
@@ -45,5 +45,5 @@ void GamingProxy::SetLevelData() {
 void GamingProxy::Start() {
     // Without a level row there is nothing to spawn; starting the spawner would read past the table.
     if (!_levelReady) return;
-    engine::Timer::Register(1.0f, [] { IBattleHooks::Get().BallStart(); });
+    engine::Timer::Register(1.0f, [] { GameFacade::Instance().Battle().BallStart(); });
 }

@@ -5,9 +5,8 @@
 
 #include "engine/io/Log.h"
 #include "game/core/GameFacade.h"
-#include "game/core/ServiceShims.h"
+#include "game/services/AdManager.h"
 #include "game/core/UINotifications.h"
-#include "game/core/UpgradeHooks.h"
 #include "game/core/UpgradeProxy.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
@@ -52,7 +51,7 @@ void PropertyProxy::RestorePreWeapon() {
         return;
     }
     GameData::SetWeaponID(GameData::PreWeaponID, true);
-    IUpgradeHooks::Get().ChangeLeaderWeapon();
+    GameFacade::Instance().Battle().ChangeLeaderWeapon();
 }
 
 bool PropertyProxy::IsBossLevelUse() {
@@ -81,7 +80,7 @@ void PropertyProxy::SetMaxWeaponState() {
         GameData::SetTempWeaponID(-1);
     }
 
-    int r = IUpgradeHooks::Get().RandomRange(0, 100);
+    int r = draw(0, 100);
     if (_maxLevelUseRate >= r) {
         int id = GetMaxWeaponID();
         if (id >= 0) {
@@ -106,7 +105,7 @@ int PropertyProxy::GetMaxWeaponID() {
     auto last = std::find(candidates.rbegin(), candidates.rend(), _preTempWeaponID);
     if (last != candidates.rend()) candidates.erase(std::next(last).base());
     if (candidates.empty()) return -1;
-    return candidates[static_cast<size_t>(IUpgradeHooks::Get().RandomRange(0, static_cast<int>(candidates.size())))];
+    return candidates[static_cast<size_t>(draw(0, static_cast<int>(candidates.size())))];
 }
 
 bool PropertyProxy::IsFreeUse(int weaponId) const {
@@ -115,17 +114,16 @@ bool PropertyProxy::IsFreeUse(int weaponId) const {
 }
 
 void PropertyProxy::SetFreeUpGrade() {
-    if (GameData::FreeUpGradeIndex != -1 || !ServiceShims::Get().IsRewardVideoReady(GameData::AD_VEDIO, "SetFreeUpGrade")) {
+    if (GameData::FreeUpGradeIndex != -1 || !AdManager::Instance().IsLoad(GameData::AD_VEDIO, "SetFreeUpGrade")) {
         GameData::FreeUpGradeIndex = -1;
         return;
     }
     if (!IsCanFreeUpGrade()) return;
     int chance = GameData::FailCount < 3 ? 30 : 100;
-    IUpgradeHooks& h = IUpgradeHooks::Get();
-    int r = h.RandomRange(0, 100);
+    int r = draw(0, 100);
     if (r <= chance)
         GameData::FreeUpGradeIndex =
-            _freeUpGradeList[static_cast<size_t>(h.RandomRange(0, static_cast<int>(_freeUpGradeList.size())))];
+            _freeUpGradeList[static_cast<size_t>(draw(0, static_cast<int>(_freeUpGradeList.size())))];
 }
 
 bool PropertyProxy::IsCanFreeUpGrade() {

@@ -3,9 +3,11 @@
 // is offered for a rewarded video and whether a fully upgraded side weapon is offered for a trial, and
 // keeps the count of opened side weapons in line with the level. The offers live in the game state
 // (FreeUpGradeIndex, TempWeaponID, MaxWeaponState) and are not saved.
+#include <functional>
 #include <vector>
 
 #include "engine/mvc/Proxy.h"
+#include "engine/time/Random.h"
 
 class PropertyProxy : public engine::Proxy {
 public:
@@ -35,6 +37,9 @@ public:
     int maxLevelUseRate() const { return _maxLevelUseRate; }
     int preTempWeaponID() const { return _preTempWeaponID; }
     const std::vector<int>& freeUpGradeList() const { return _freeUpGradeList; }
+
+    /// The offers' draws: a uniform integer in [a, b). Tests put a scripted sequence here.
+    std::function<int(int, int)> draw = [](int a, int b) { return engine::Random::Range(a, b); };
 
 private:
     /// Puts the weapon from before a trial back on the ship (stored).

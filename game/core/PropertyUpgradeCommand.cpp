@@ -9,7 +9,7 @@
 #include "game/core/PropertyProxy.h"
 #include "game/core/UINotifications.h"
 #include "game/core/UIManager.h"
-#include "game/core/UpgradeHooks.h"
+#include "game/core/GameFacade.h"
 #include "game/core/UpgradeProxy.h"
 #include "game/core/ViewNames.h"
 #include "game/data/ConfigManager.h"
@@ -62,7 +62,7 @@ void PropertyUpgradeCommand::Execute(const engine::Notification& n) {
     } else if (name == CN::WEAPON_PORPERTY_UPGRADE_FREE) {
         upgrade->WeaponUpGradeByFree(*index);
     } else if (name == CN::COIN_PORPERTY_UPGRADE) {
-        if (auto pos = IUpgradeHooks::Get().OfflineCollectorPos()) upgrade->upgradeCoinEffPos = {pos->x, pos->y};
+        if (auto pos = GameFacade::Instance().Screens().OfflineCollectorPos()) upgrade->upgradeCoinEffPos = {pos->x, pos->y};
         upgrade->CoinUpGradeByCoin(*index);
     } else if (name == CN::COIN_PORPERTY_UPGRADE_FREE) {
         upgrade->CoinUpGradeByFree(*index);
@@ -79,7 +79,7 @@ void PropertyUpgradeCommand::PropertyShow(PropertyProxy& property) {
         GameData::SetWeaponID(0, true);
         GameData::PreWeaponID = 0;
         GameData::SetOpenWeaponCount(1);
-        IUpgradeHooks::Get().ChangeLeaderWeapon();
+        GameFacade::Instance().Battle().ChangeLeaderWeapon();
         GameFacade::Instance().SendNotification(UN::PROPERTY_NEW_WEAPON_TIP);
         property.isInit = false;
     } else {

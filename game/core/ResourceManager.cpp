@@ -1,6 +1,7 @@
 #include "game/core/ResourceManager.h"
 
 #include "engine/io/Log.h"
+#include "game/data/ResetRegistry.h"
 
 namespace {
 engine::GameObject* ById(std::uint64_t id) {
@@ -34,3 +35,8 @@ engine::GameObject* ResourceManager::ResLoad(const std::string& path, bool useCa
     (void)useCache;
     return engine::Templates::Instantiate(path, parent);
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kSoundAndResources, "ResourceManager", [] { ResourceManager::ResetInstance(); });
+}  // namespace

@@ -8,7 +8,7 @@
 #include "game/core/GameFacade.h"
 #include "game/core/UINotifications.h"
 #include "game/core/UIManager.h"
-#include "game/core/UpgradeHooks.h"
+#include "game/core/GameFacade.h"
 #include "game/core/ViewNames.h"
 #include "game/data/GameData.h"
 
@@ -43,7 +43,7 @@ void TutorialStepCommand::OpenUpgradeViewStep() {
     }
     UIManager::Instance().ShowView(ViewNames::TUTORIAL_VIEW);
 
-    IUpgradeHooks& h = IUpgradeHooks::Get();
+    CoreToScreens& h = GameFacade::Instance().Screens();
     engine::Button* tab = h.PropertyTabButton(0);
     std::optional<engine::Vec3> pos = h.MainPropertyPos();
     if (!tab || !pos) {
@@ -54,7 +54,7 @@ void TutorialStepCommand::OpenUpgradeViewStep() {
 }
 
 void TutorialStepCommand::UpgradePowerStep() {
-    engine::Button* button = IUpgradeHooks::Get().MainUpgradeButton(1);
+    engine::Button* button = GameFacade::Instance().Screens().MainUpgradeButton(1);
     if (!button) {
         engine::Log::Error("[TutorialStepCommand] the upgrade panel's fire-power button is not there; no pointer shown");
         return;

@@ -9,7 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiScreen.h"
 #include "game/core/GameFacade.h"
-#include "game/core/ServiceShims.h"
+#include "game/services/AnalyticsEventReport.h"
+#include "game/data/ResetRegistry.h"
 
 using engine::Log;
 
@@ -101,7 +102,7 @@ void UIManager::ShowView(const std::string& key, std::function<void()> callback)
         return;
     }
     it->second->OnShow(std::move(callback));
-    ServiceShims::Get().ClickAndShowView(key);
+    AnalyticsEventReport::ClickAndShowView(key);
 }
 
 void UIManager::ShowView(const std::string& key, const std::string& notification, std::function<void()> callback) {
@@ -205,3 +206,8 @@ engine::GameObject* UIManager::mainCamera() const { return ById(_mainCamera); }
 float UIManager::GetScreenWide() const {
     return screenScale * static_cast<float>(engine::Camera::Main().outputWidth()) / 0.01f;
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kScreens, "UIManager", [] { UIManager::ResetInstance(); });
+}  // namespace

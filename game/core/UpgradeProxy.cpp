@@ -10,12 +10,10 @@
 #include "game/core/AudioManager.h"
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
-#include "game/core/ServiceShims.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/core/UIManager.h"
-#include "game/core/UpgradeHooks.h"
 #include "game/core/ViewNames.h"
 #include "game/data/ConfigManager.h"
-#include "game/data/EconomyHooks.h"
 #include "game/data/GameData.h"
 #include "game/data/GameUtils.h"
 #include "game/services/AdManager.h"
@@ -167,7 +165,7 @@ bool UpgradeProxy::ByCoin(Kind kind, int index) {
     RaiseLevel(kind, vo);
     GameData::AddCurCoin(-vo.cost);
     Apply(kind, vo, false, false);
-    IUpgradeHooks::Get().CostGold(-vo.cost, CostPath(static_cast<int>(kind), index));
+    AnalyticsEventReport::CostGold(-vo.cost, CostPath(static_cast<int>(kind), index));
     return true;
 }
 
@@ -195,7 +193,7 @@ void UpgradeProxy::RaiseLevel(Kind kind, const UpGradeVO& vo) {
 }
 
 void UpgradeProxy::Apply(Kind kind, const UpGradeVO& vo, bool byVideo, bool raise) {
-    IUpgradeHooks::Get().PlaySound("levelGrade");
+    AudioManager::Instance().PlaySound("levelGrade");
     if (kind == Kind::Coin)
         ShowEffect({upgradeCoinEffPos.x, upgradeCoinEffPos.y, 0}, 2.0f);
     else
@@ -214,130 +212,46 @@ void UpgradeProxy::SetFreeUpGrade() {
     GameData::FreeUpGradeCount = 2;
 }
 
-void UpgradeProxy::ShowEffect(engine::Vec3 position, float scale) { IUpgradeHooks::Get().SpawnUpgradeEffect(position, scale); }
+void UpgradeProxy::ShowEffect(engine::Vec3 position, float scale) { GameFacade::Instance().Battle().SpawnUpgradeEffect(position, scale); }
 
-void UpgradeProxy::ShowEffect() { ShowEffect({0, IUpgradeHooks::Get().LeaderLocalY(), 0}, 3.5f); }
+void UpgradeProxy::ShowEffect() { ShowEffect({0, GameFacade::Instance().Battle().LeaderLocalY(), 0}, 3.5f); }
 
 // ---- Reports -----------------------------------------------------------------------------------------
 
 void UpgradeProxy::SendMainDataAnalysis(bool byVideo, const UpGradeVO& vo) {
-    ServiceShims& s = ServiceShims::Get();
-    IUpgradeHooks& h = IUpgradeHooks::Get();
     bool power = vo.weaponIndex == 1;
-    s.Event(AnalyticsEvent::GROWNUP,
+    AnalyticsManager::Instance().OnEventByArgs(AnalyticsEvent::GROWNUP,
             WithCommon({power ? AnalyticsEvent::GROWNUP_TYPE_FIREPOWER : AnalyticsEvent::GROWNUP_TYPE_FIRESPEED,
                         AnalyticsEvent::Param("cost", vo.cost)}));
     if (byVideo) {
-        s.Event(AnalyticsEvent::ADSVIDEOREWARD,
+        AnalyticsManager::Instance().OnEventByArgs(AnalyticsEvent::ADSVIDEOREWARD,
                 WithCommon({power ? AnalyticsEvent::ADSVIDEOREWARD_FIREPOWER : AnalyticsEvent::ADSVIDEOREWARD_FIRESPEED}));
-        h.SendShowVedio(power ? "levelup_main_2" : "levelup_main_1");
+        AnalyticsEventReport::SendShowVedio(power ? "levelup_main_2" : "levelup_main_1");
     }
-    h.SendUpgrade(UpgradeTypeName(power ? UpgradeType::FirePower : UpgradeType::FireSpeed), byVideo, 0);
+    AnalyticsEventReport::SendUpgrade(UpgradeTypeName(power ? UpgradeType::FirePower : UpgradeType::FireSpeed), byVideo, 0);
 }
 
 void UpgradeProxy::SendCoinDataAnalysis(bool byVideo, const UpGradeVO& vo) {
-    ServiceShims& s = ServiceShims::Get();
-    IUpgradeHooks& h = IUpgradeHooks::Get();
     bool offline = vo.weaponIndex == 1;
-    s.Event(AnalyticsEvent::GROWNUP, {offline ? AnalyticsEvent::GROWNUP_TYPE_OFFLINE : AnalyticsEvent::GROWNUP_TYPE_GOLD,
+    AnalyticsManager::Instance().OnEventByArgs(AnalyticsEvent::GROWNUP, {offline ? AnalyticsEvent::GROWNUP_TYPE_OFFLINE : AnalyticsEvent::GROWNUP_TYPE_GOLD,
                                       AnalyticsEvent::Param("cost", vo.cost)});
     if (byVideo) {
-        s.Event(AnalyticsEvent::ADSVIDEOREWARD,
+        AnalyticsManager::Instance().OnEventByArgs(AnalyticsEvent::ADSVIDEOREWARD,
                 {offline ? AnalyticsEvent::ADSVIDEOREWARD_OFFLINE : AnalyticsEvent::ADSVIDEOREWARD_GOLD});
-        h.SendShowVedio(offline ? "goldup2" : "goldup1");
+        AnalyticsEventReport::SendShowVedio(offline ? "goldup2" : "goldup1");
     }
-    h.SendUpgrade(UpgradeTypeName(offline ? UpgradeType::OffLine : UpgradeType::Gold), byVideo, 0);
+    AnalyticsEventReport::SendUpgrade(UpgradeTypeName(offline ? UpgradeType::OffLine : UpgradeType::Gold), byVideo, 0);
 }
 
 void UpgradeProxy::SendWeaponDataAnalysis(bool byVideo, const UpGradeVO& vo) {
-    ServiceShims& s = ServiceShims::Get();
-    IUpgradeHooks& h = IUpgradeHooks::Get();
     bool power = vo.weaponIndex == 1;
-    s.Event(AnalyticsEvent::GROWNUPWEAPON,
+    AnalyticsManager::Instance().OnEventByArgs(AnalyticsEvent::GROWNUPWEAPON,
             {power ? AnalyticsEvent::GROWNUP_TYPE_FIREPOWER : AnalyticsEvent::GROWNUP_TYPE_FIRESPEED,
              AnalyticsEvent::Param("cost", vo.cost), AnalyticsEvent::Param("id", GameData::WeaponID)});
     if (byVideo) {
-        s.Event(AnalyticsEvent::ADSVIDEOREWARD, {power ? AnalyticsEvent::ADSVIDEOREWARD_WEAPONFIREPOWER
+        AnalyticsManager::Instance().OnEventByArgs(AnalyticsEvent::ADSVIDEOREWARD, {power ? AnalyticsEvent::ADSVIDEOREWARD_WEAPONFIREPOWER
                                                        : AnalyticsEvent::ADSVIDEOREWARD_WEAPONFIRESPEED});
-        h.SendShowVedio(power ? "weaponlevelup2" : "weaponlevelup1");
+        AnalyticsEventReport::SendShowVedio(power ? "weaponlevelup2" : "weaponlevelup1");
     }
-    h.SendUpgrade(UpgradeTypeName(power ? UpgradeType::FirePower : UpgradeType::FireSpeed), byVideo, GameData::WeaponID + 1);
-}
-
-// ---- IUpgradeHooks: installation and defaults ----------------------------------------------------------
-
-namespace {
-std::unique_ptr<IUpgradeHooks>& HookSlot() {
-    static std::unique_ptr<IUpgradeHooks> slot;
-    return slot;
-}
-
-engine::Transform* ViewNode(const char* viewKey, const char* mediator, const char* path) {
-    if (!GameFacade::Instance().HasMediator(mediator)) return nullptr;
-    UIManager& ui = UIManager::Instance();
-    if (!ui.HasView(viewKey)) return nullptr;
-    BaseView* view = ui.GetView<BaseView>(viewKey);
-    engine::GameObject* root = view ? view->Root() : nullptr;
-    return root ? root->transform().Find(path) : nullptr;
-}
-
-engine::Button* ViewButton(const char* viewKey, const char* mediator, const std::string& path) {
-    engine::Transform* t = ViewNode(viewKey, mediator, path.c_str());
-    return t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
-}
-}  // namespace
-
-IUpgradeHooks& IUpgradeHooks::Get() {
-    auto& s = HookSlot();
-    if (!s) s = std::make_unique<IUpgradeHooks>();
-    return *s;
-}
-
-void IUpgradeHooks::Install(std::unique_ptr<IUpgradeHooks> hooks) { HookSlot() = std::move(hooks); }
-
-float IUpgradeHooks::LeaderLocalY() { return GameData::Player_InitPos.y; }
-
-void IUpgradeHooks::FloatByCircle(const std::string& templatePath, int count, engine::Vec2 /*start*/, engine::Vec2 target,
-                                  float /*duration*/, int /*layerOrder*/, std::function<void()> onComplete) {
-    if (EconomyHooks::FlyPieces) {
-        EconomyHooks::FlyPieces(templatePath, count, target, std::move(onComplete));
-        return;
-    }
-    // No burst to watch: land when it would have.
-    if (onComplete) engine::Timer::Register(1.0f, std::move(onComplete));
-}
-
-void IUpgradeHooks::PlaySound(const std::string& name) { AudioManager::Instance().PlaySound(name); }
-
-void IUpgradeHooks::CostGold(float coins, const std::string& path) { AnalyticsEventReport::CostGold(coins, path); }
-void IUpgradeHooks::SendShowVedio(const std::string& path) { AnalyticsEventReport::SendShowVedio(path); }
-void IUpgradeHooks::SendUpgrade(const std::string& upgradeType, bool byVideo, int weaponId) {
-    AnalyticsEventReport::SendUpgrade(upgradeType, byVideo, weaponId);
-}
-void IUpgradeHooks::GetMissionReward(int missionId, int multiple) { AnalyticsEventReport::GetMissionReward(missionId, multiple); }
-
-void IUpgradeHooks::ShowVideo(const std::string& unitId, const std::string& path, std::function<void(bool)> callback) {
-    AdManager::Instance().ShowVideo(unitId, path, std::move(callback));
-}
-
-int IUpgradeHooks::RandomRange(int a, int b) { return engine::Random::Range(a, b); }
-
-std::optional<engine::Vec3> IUpgradeHooks::OfflineCollectorPos() {
-    engine::Transform* t = ViewNode(ViewNames::MAIN_VIEW, "MAIN", "TranOffline/ImgOffline/BtnGet");
-    if (!t) return std::nullopt;
-    return t->position();
-}
-
-engine::Button* IUpgradeHooks::PropertyTabButton(int tab) {
-    return ViewButton(ViewNames::PROPERTY_VIEW, "PROPERTY", "TranProperty/BtnProperty" + std::to_string(tab));
-}
-
-std::optional<engine::Vec3> IUpgradeHooks::MainPropertyPos() {
-    engine::Transform* t = ViewNode(ViewNames::PROPERTY_VIEW, "PROPERTY", "TranProperty/BtnProperty0");
-    if (!t) return std::nullopt;
-    return t->position();
-}
-
-engine::Button* IUpgradeHooks::MainUpgradeButton(int row) {
-    return ViewButton(ViewNames::PROPERTY_VIEW, "PROPERTY", "TranMain/BtnProperty" + std::to_string(row));
+    AnalyticsEventReport::SendUpgrade(UpgradeTypeName(power ? UpgradeType::FirePower : UpgradeType::FireSpeed), byVideo, GameData::WeaponID + 1);
 }

@@ -5,6 +5,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
 #include "game/data/WalletCredit.h"
+#include "game/data/ResetRegistry.h"
 
 BattleItemManager& BattleItemManager::Instance() {
     static BattleItemManager instance;
@@ -97,3 +98,8 @@ void BattleItemManager::ResetState() {
     givePropNums = 2;
     Build();
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "BattleItemManager", [] { BattleItemManager::Instance().ResetState(); });
+}  // namespace

@@ -14,6 +14,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "game/data/GameUtils.h"
+#include "game/data/ResetRegistry.h"
 
 namespace {
 using nlohmann::json;
@@ -669,3 +670,8 @@ bool ConfigManager::Validate(std::string* error) const {
 }
 
 void ConfigManager::Clear() { *this = ConfigManager(); }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kTablesAndTexts, "ConfigManager", [] { ConfigManager::Instance().Clear(); });
+}  // namespace

@@ -6,6 +6,7 @@
 #include "game/data/LuckyDrawManager.h"
 #include "game/data/MaxWeaponManager.h"
 #include "game/data/ShareManager.h"
+#include "game/data/ResetRegistry.h"
 
 DailyRefreshManager& DailyRefreshManager::Instance() {
     static DailyRefreshManager instance;
@@ -52,3 +53,8 @@ bool DailyRefreshManager::DoRefresh() {
     GameData::SetRefreshTime(*boundary);
     return true;
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "DailyRefreshManager", [] { DailyRefreshManager::Instance().ResetState(); });
+}  // namespace

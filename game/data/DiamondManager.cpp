@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "engine/io/Log.h"
-#include "game/data/EconomyHooks.h"
+#include "game/data/EconomyManagers.h"
 #include "game/data/GameClock.h"
 #include "game/data/GameData.h"
 #include "game/data/WalletCredit.h"
+#include "game/data/ResetRegistry.h"
 
 DiamondManager& DiamondManager::Instance() {
     static DiamondManager instance;
@@ -32,7 +33,7 @@ void DiamondManager::SetUseDiamondRetry() {
     GameData::SetCurDiamond(GameData::CurDiamond - static_cast<float>(cost));
     IsUseDiamondRetry = true;
     UseDiamondRetryTimes += 1;
-    if (EconomyHooks::DiamondRelive) EconomyHooks::DiamondRelive(UseDiamondRetryTimes, before, cost);
+    EconomyManagers::Services().DiamondRelive(UseDiamondRetryTimes, before, cost);
 }
 
 void DiamondManager::Clean() {
@@ -53,7 +54,7 @@ bool DiamondManager::DiamondExchangeGold(int n, bool announceCoins) {
     float coinsBefore = GameData::CurCoin;
     GameData::SetCurDiamond(GameData::CurDiamond - static_cast<float>(n));
     WalletCredit::AddCoins(coins, announceCoins);
-    if (EconomyHooks::DiamondExchange) EconomyHooks::DiamondExchange(n, diamondsBefore, coins, coinsBefore);
+    EconomyManagers::Services().DiamondExchange(n, diamondsBefore, coins, coinsBefore);
     return true;
 }
 
@@ -73,7 +74,7 @@ void DiamondManager::DoGotShowVideoReward(bool announce) {
     WalletCredit::AddDiamonds(static_cast<float>(ShowVideoDiamondNum), announce);
     GotShowVideoRewardTime = now;
     GameData::SetLongPref("GotShowVideoRewardTime", GotShowVideoRewardTime);
-    if (EconomyHooks::GotDiamondByVideo) EconomyHooks::GotDiamondByVideo();
+    EconomyManagers::Services().GotDiamondByVideo();
 }
 
 int DiamondManager::ShareDiamond() {
@@ -84,3 +85,8 @@ int DiamondManager::ShareDiamond() {
 void DiamondManager::FreeDiamond() { GameData::SetCurDiamond(GameData::CurDiamond + static_cast<float>(FreeDiamonNum)); }
 
 void DiamondManager::FreeDiamondSilent() { WalletCredit::AddDiamonds(static_cast<float>(FreeDiamonNum), false); }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "DiamondManager", [] { DiamondManager::Instance().ResetState(); });
+}  // namespace

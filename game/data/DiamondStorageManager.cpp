@@ -4,8 +4,9 @@
 
 #include "engine/io/Prefs.h"
 #include "engine/time/Random.h"
-#include "game/data/EconomyHooks.h"
+#include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
+#include "game/data/ResetRegistry.h"
 #include "game/data/WalletCredit.h"
 
 DiamondStorageManager& DiamondStorageManager::Instance() {
@@ -39,5 +40,10 @@ void DiamondStorageManager::PayOutAndClean(bool announce) {
 
 void DiamondStorageManager::ShowVideoAndClean(int n) {
     GameData::SetCurDiamond(GameData::CurDiamond + static_cast<float>(n));
-    if (EconomyHooks::ShowVideoDiamondStorage) EconomyHooks::ShowVideoDiamondStorage(n);
+    EconomyManagers::Services().ShowVideoDiamondStorage(n);
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "DiamondStorageManager", [] { DiamondStorageManager::Instance().ResetState(); });
+}  // namespace

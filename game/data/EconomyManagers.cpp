@@ -8,9 +8,9 @@
 #include "game/data/DailyRefreshManager.h"
 #include "game/data/DiamondManager.h"
 #include "game/data/DiamondStorageManager.h"
-#include "game/data/EconomyHooks.h"
 #include "game/data/FirstNpcManager.h"
 #include "game/data/GameData.h"
+#include "game/data/ResetRegistry.h"
 #include "game/data/GuideManager.h"
 #include "game/data/LuckyDrawManager.h"
 #include "game/data/MaxWeaponManager.h"
@@ -29,7 +29,7 @@ void EconomyManagers::Install() {
         DiamondManager::Instance().InitGotVideoReward(GameData::GetLongPref("GotShowVideoRewardTime", 0));
         LuckyDrawManager::Instance().InitLuckyBoxTime(Prefs::GetInt("IsLuckyBox", 0));
         DiamondStorageManager::Instance().InitToTalDiamond(Prefs::GetInt("TotalStorageDiamond", 0));
-        if (EconomyHooks::AttributionLoad) EconomyHooks::AttributionLoad();
+        Services().AttributionLoad();
         ShopAdsManager::Instance().InitShowAdsTimes();
     };
     GameData::Loaders.BattleItemData = [] {
@@ -50,17 +50,14 @@ void EconomyManagers::Install() {
     };
 }
 
-void EconomyManagers::ResetAll() {
-    TaskManager::Instance().ResetState();
-    DiamondManager::Instance().ResetState();
-    DiamondStorageManager::Instance().ResetState();
-    ShopAdsManager::Instance().ResetState();
-    LuckyDrawManager::Instance().ResetState();
-    DailyRefreshManager::Instance().ResetState();
-    ShareManager::ResetState();
-    GuideManager::Instance().ResetState();
-    MaxWeaponManager::Instance().ResetState();
-    FirstNpcManager::Instance().ResetState();
-    ReloadDataManager::Instance().ResetState();
-    BattleItemManager::Instance().ResetState();
+void EconomyManagers::Connect(DataToServices& services, DataToScreens& screens) {
+    _services.Connect(services);
+    _screens.Connect(screens);
 }
+
+void EconomyManagers::Disconnect() {
+    _services.Disconnect();
+    _screens.Disconnect();
+}
+
+void EconomyManagers::ResetAll() { ResetRegistry::Reset(ResetRegistry::kManagers); }

@@ -2,7 +2,8 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
-#include "game/data/EconomyHooks.h"
+#include "game/data/EconomyManagers.h"
+#include "game/data/ResetRegistry.h"
 
 FirstNpcManager& FirstNpcManager::Instance() {
     static FirstNpcManager instance;
@@ -17,8 +18,10 @@ void FirstNpcManager::SetShowFirstNpc() {
 }
 
 void FirstNpcManager::ShowFirstNpcTip() {
-    if (EconomyHooks::ShowFirstNpcTip)
-        EconomyHooks::ShowFirstNpcTip();
-    else
-        engine::Log::Warn("[FirstNpcManager] ShowFirstNpcTip: no dialogue screen connected");
+    EconomyManagers::Screens().ShowFirstNpcTip();
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "FirstNpcManager", [] { FirstNpcManager::Instance().ResetState(); });
+}  // namespace

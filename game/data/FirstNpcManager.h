@@ -10,7 +10,7 @@ public:
     void InitShowFirshNpc();
     bool CanShowFirstNpc() const { return ShowFirstNpc == 0; }
     void SetShowFirstNpc();
-    /// Shows the dialogue screen with the opening line (through EconomyHooks::ShowFirstNpcTip).
+    /// Shows the dialogue screen with the opening line (through the connection DataToScreens).
     void ShowFirstNpcTip();
 
     void ResetState() { ShowFirstNpc = 0; }

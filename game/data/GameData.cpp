@@ -9,6 +9,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/GameClock.h"
 #include "game/data/GameUtils.h"
+#include "game/data/ResetRegistry.h"
 
 namespace {
 ConfigManager& Config() { return ConfigManager::Instance(); }
@@ -271,3 +272,8 @@ int GameData::getWeaponHFailCount() {
     if (CurLevel >= 20 && CurLevel <= 29) return 9;
     return 12;
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kGameState, "GameData", [] { GameData::ResetToDefaults(); });
+}  // namespace

@@ -326,82 +326,18 @@ void GameData::SetUpGradeOfflineCount(int n) {
 }
 
 std::int64_t GameData::GetShareDataTime() {
-    if (_shareDataTime == -1) _shareDataTime = GetLongPref("ShareDateTime", _shareDataTime);
-    return _shareDataTime;
+    if (Saved.ShareDataTime == -1) Saved.ShareDataTime = GetLongPref("ShareDateTime", Saved.ShareDataTime);
+    return Saved.ShareDataTime;
 }
 
 void GameData::SetShareDataTime(std::int64_t value) {
-    _shareDataTime = value;
+    Saved.ShareDataTime = value;
     SetLongPref("ShareDateTime", value);
 }
 
 void GameData::ResetToDefaults() {
     // Build settings (GARDE_URL, ad unit ids, package name) and the hooks are kept.
-    Player_InitPos = {0, -2.5f, 0};
-    BarrierInitPos = {0, 10.2f};
-    BarrierBackAngleMin = 150;
-    BarrierBackAngleMax = 180;
-    BarrierInitAngleMin = 170;
-    BarrierInitAngleMax = 190;
-    BarrierDivideAngleMin = 30;
-    BarrierDivideAngleMax = 80;
-    BarrierGreenBallAngleMin = -40;
-    BarrierGreenBallAngleMax = 40;
-    BGM_VOLUME = SOUND_VOLUME = 1;
-    OffLineTime = 86400;
-    ShowOfflineAdsTime = 1200;
-    PlayerBulletResPath = "GameObject/Bullet/bullet_main1";
-    PlayerBulletType = BulletType::SmallBullet;
-    WeaponMaxLevelFree = {1, 1, 1, 1, 1};
-    WeaponLevels = {};
-    GameState = GameStateType::Main;
-    IsGamePause = IsGameAuto = IsDie = IsHurt = false;
-    IsMusice = true;
-    CurGetCoin = 0;
-    HitCount = NeedHitCount = 0;
-    HitCountHp = 0;
-    ShowValue = DropItemsInLevel = 0;
-    CoinInCurrentLevel.clear();
-    ItemsInCurrentLevel.clear();
-    ReviveType = ::ReviveType::One;
-    ReviveCountMax = 1;
-    ReviveCount = 0;
-    LevelType = ::LevelType::Common;
-    Addfirespeed = 0;
-    Bullettimes = 1;
-    WeakenVenomSpeedFactor = EnhanceVenomSpeedFactor = ExpandVenomScaleFactor = EnhanceBulletDamageFactor = 1;
-    IsPlayerBulletEnhanced = IsPlayerCoinBullet = false;
-    ShakeFlag = 0;
-    TouchPos = CoinRecoverTopLeftPos = DiamondRecoverTopLeftPos = MainViewPropBtnPos = CoinRecoverPos = {};
-    ClickStartPos = {};
-    BallRedValue = 0;
-    isCanUpadteMain = isCanUpadteCoin = isCanUpadteWeapon = 0;
-    FreeUpGradeIndex = -1;
-    FreeUpGradeCount = 0;
-    PreWeaponID = TempWeaponID = -1;
-    MaxWeaponState = 0;
-    OffLineCoin = 0;
-    curTime = 0;
-    GameTest = GameTestMode::NoTest;
-    IsGameManagerTest = WithOutSDK = false;
-    NpcData.reset();
-    BattleItemData.reset();
-    MoveDistance = 0;
-    IsLayerShake = false;
-    CurLevel = 0;
-    CurCoin = CurDiamond = 0;
-    CurHeart = 1;
-    PlayerType = FailCount = TutorialState = 0;
-    FireSpeedLevel = FirePowerLevel = CoinCountLevel = CoinOffLineLevel = 0;
-    WeaponID = -1;
-    OpenWeaponCount = 0;
-    OfflineTimeRecord = 0;
-    SlotProgress = GradeState = IsEvaluate = 0;
-    ActualLevelReject = -1;
-    TaskLock = TaskRefresh = 0;
-    TaskFirePowerCost = "0";
-    TaskTime = RefreshTime = 0;
-    ShowVideoTimes = 0;
-    UpGradeFireSpeedCount = UpGradeFirePowerCount = UpGradeOfflineCount = 0;
-    _shareDataTime = -1;
+    Run = GameRunState{};
+    Saved = SavedProgress{};
+    Settings = PlayerSettings{};
 }

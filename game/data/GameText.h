@@ -5,87 +5,192 @@
 #include <string_view>
 #include <vector>
 
+/// The player-visible texts: each starts with its English value; `LanguageManager::Init` replaces most
+/// of them with the device language's.
+struct GameTexts {
+    std::string RESULT_TITLE = "You earned";
+    std::string COLLECT = "Collect";
+    std::string MAIN_PROPERTY_1 = "Fire Rate(Lv{0})";
+    std::string MAIN_PROPERTY_2 = "Fire Power(Lv{0})";
+    std::string COIN_PROPERTY_1 = "Coin Value(Lv{0})";
+    std::string COIN_PROPERTY_2 = "Daily Earning(Lv{0})";
+    /// Two property names per side weapon 0..4.
+    std::vector<std::vector<std::string>> WEAPON_PROPTERY_NAMES = {{"Range", "Fire Power"},
+                                                                   {"Rate", "Fire Power"},
+                                                                   {"Strength", "Fire Power"},
+                                                                   {"Strength", "Fire Power"},
+                                                                   {"Strength", "Fire Power"}};
+    std::string BATTLE_PROGRESS = "Virus to clear: {0}%";
+    std::string RESULT_100_CLEAR = "100% Clear";
+    std::string BOSS_TIP = "Giant Virus invading";
+    std::string FINAL_WAVE = "Final wave";
+    std::string NO_THANKS = "No Thanks";
+    /// The nine result-screen tips.
+    std::vector<std::string> TIPS = {"Try to collect blue items",
+                                     "Items may appear when virus explodes",
+                                     "Viruses will slow down when you stop attacking",
+                                     "Upgrade weapons to speed up the clear power",
+                                     "Virus\u2019s color means the difficulty of clearing it",
+                                     "Clear the self-healing virus first",
+                                     "Upgrade \u2018Coin Value\u2019 to earn more coins",
+                                     "Try to avoid red items",
+                                     "Avoid viruses to protect the head of airship"};
+    std::string DIALY_TASK_TITLE = "DAILY MISSIONS";
+    /// Mission titles by task type - 1.
+    std::vector<std::string> TASK_TITLE = {"Login game",       "Revive 3 times", "Claim coin bonus 3 times",
+                                           "Upgrade 5 times",  "Collect 20 items", "Pass 5 levels",
+                                           "Destroy 1000 viruses", "Complete all 5 missions"};
+    std::string FREE = "Free";
+    std::string CONVERSION_TITLE = "Use diamonds to convert coins";
+    std::string CONVERSION_USE_DIAMOND = "Use {0}";
+    std::string CONVERT = "Convert";
+    std::string MAX = "Max";
+    std::string ADS = "ADS";
+    std::string UPGRED_LIMITED = "limited";
+    std::string FaceBookShareTitle = "Cellburst";
+    std::string FaceBookShareContext = "I'm clearing viruses in Cellburst. Can you beat my level?";
+    std::string MessageShareTitle = "Cellburst";
+    std::string MessageShareContext = "Play Cellburst with me and clear the galaxy of viruses!";
+    std::string TASK_COMPLETE = "<color=#FFDB00>Complete!</color>";
+    std::string Shop_Title = "SHOP";
+    std::string Shop_diamondTitle = ">>   DIAMONDS   <<";
+    std::string DIALOG_OFFLINE = "Daily earnings:{0}";
+    std::string DIALOG_TASK = "Mission reward:{0}";
+    std::string UNLOCK = "Level {0}";
+    std::string TUTORIAL_UPGARDEVIEW = "The main weapon can be upgraded";
+    std::string TUTORIAL_UPGRADE_POWER = "Click here to upgrade your firepower";
+    std::string CONVERSION_GET_COIN = "get {0}";
+    std::string DIAMOND_NOT_ENOUGH = "not enough diamonds";
+    std::string REVIVE = "REVIVE";
+    std::string DIALY_TASK_TIME_TITLE = "Refresh time:";
+    std::string item_sale_title1 = "Fire power up";
+    std::string item_sale_title2 = "Fire power up";
+    std::string item_sale_title3 = "Fire power up";
+    std::string item_sale_title4 = "Fire power up";
+    std::string item_sale_title5 = "Fire power up";
+    std::string FULL = "FULL";
+    std::string Main_Tip_Shop = "SPECIAL OFFER!";
+    std::string Share = "Gain 10 diamonds for sharing game first time every day";
+    std::string BATTLE_ITEM_LIMIT_ITEM_TITLE = "Use item";
+    std::string BATTLE_ITEM_NO_ITEM_TITLE = "NO\nITEMS";
+    std::string NOT_ENOUGH_DIAMONDS = "Not enough diamonds";
+    std::string NO_HIGHER_THAN_MAIN_WEAPON = "Can't be higher than Main_Weapon";
+    std::string LUCKYDRAW = "LUCKY DRAW";
+    std::string LUCKYDRAW_CONFIRM = "CONFIRM";
+    std::string item_sale_getmore = "Get more";
+    std::string item_sale_purchase = "purchase";
+    std::string item_sale_get = "get";
+    std::string item_sale_use = "use";
+    std::string item_sale_owned = "Owned";
+    std::string shareLink =
+        "Easy to play, hard to master! Dare you CHALLENGE me in this crazy shooting game? Click here! ";
+    /// Thirteen level-map chapter names.
+    std::vector<std::string> constellation_names = {"白羊座", "金牛座", "双子座", "巨蟹座", "狮子座",
+                                                    "处女座", "天秤座", "天蝎座", "人马座", "摩羯座",
+                                                    "宝瓶座", "双鱼座", "河外星系"};
+    std::string unlock_success = "恭喜解锁";
+    std::string unlock_content = "通过关卡{0}解锁";
+    std::string level_unlock_weapon = "通关解锁获得:";
+    std::string level_click_tip = "通过{0}，解锁新副炮";
+    std::string level_start_npc =
+        "An alien spherical mutant creature has attacked the whole galaxy. Our home is in deadly danger. "
+        "It's time to protect our own home. Go warrior!";
+    std::string clickAndContinues = "ljfhdfld";
+    std::string story;
+
+    // Not replaced by `Init`: they keep their start values.
+    std::string ShareTips = "Share Fail";
+    std::string dialog_content = "是否进入关卡名字，消灭外星生物?";
+    std::string npcName = "Ravu";
+    /// Battle-item names by item id - 1.
+    std::vector<std::string> BUFF_PROPS = {"Fire power up", "Fire rate up", "Weaken virus", "Protective shield",
+                                           "Ultrasonic wave"};
+};
+
 class GameText {
 public:
     GameText() = delete;
 
-    static std::string RESULT_TITLE;
-    static std::string COLLECT;
-    static std::string MAIN_PROPERTY_1;
-    static std::string MAIN_PROPERTY_2;
-    static std::string COIN_PROPERTY_1;
-    static std::string COIN_PROPERTY_2;
+    /// The texts in use; GameText's names refer into it.
+    static inline GameTexts Texts{};
+
+    static inline std::string& RESULT_TITLE = Texts.RESULT_TITLE;
+    static inline std::string& COLLECT = Texts.COLLECT;
+    static inline std::string& MAIN_PROPERTY_1 = Texts.MAIN_PROPERTY_1;
+    static inline std::string& MAIN_PROPERTY_2 = Texts.MAIN_PROPERTY_2;
+    static inline std::string& COIN_PROPERTY_1 = Texts.COIN_PROPERTY_1;
+    static inline std::string& COIN_PROPERTY_2 = Texts.COIN_PROPERTY_2;
     /// Two property names per side weapon 0..4.
-    static std::vector<std::vector<std::string>> WEAPON_PROPTERY_NAMES;
-    static std::string BATTLE_PROGRESS;
-    static std::string RESULT_100_CLEAR;
-    static std::string BOSS_TIP;
-    static std::string FINAL_WAVE;
-    static std::string NO_THANKS;
+    static inline std::vector<std::vector<std::string>>& WEAPON_PROPTERY_NAMES = Texts.WEAPON_PROPTERY_NAMES;
+    static inline std::string& BATTLE_PROGRESS = Texts.BATTLE_PROGRESS;
+    static inline std::string& RESULT_100_CLEAR = Texts.RESULT_100_CLEAR;
+    static inline std::string& BOSS_TIP = Texts.BOSS_TIP;
+    static inline std::string& FINAL_WAVE = Texts.FINAL_WAVE;
+    static inline std::string& NO_THANKS = Texts.NO_THANKS;
     /// The nine result-screen tips.
-    static std::vector<std::string> TIPS;
-    static std::string DIALY_TASK_TITLE;
+    static inline std::vector<std::string>& TIPS = Texts.TIPS;
+    static inline std::string& DIALY_TASK_TITLE = Texts.DIALY_TASK_TITLE;
     /// Mission titles by task type - 1.
-    static std::vector<std::string> TASK_TITLE;
-    static std::string FREE;
-    static std::string CONVERSION_TITLE;
-    static std::string CONVERSION_USE_DIAMOND;
-    static std::string CONVERT;
-    static std::string MAX;
-    static std::string ADS;
-    static std::string UPGRED_LIMITED;
-    static std::string FaceBookShareTitle;
-    static std::string FaceBookShareContext;
-    static std::string MessageShareTitle;
-    static std::string MessageShareContext;
-    static std::string TASK_COMPLETE;
-    static std::string Shop_Title;
-    static std::string Shop_diamondTitle;
-    static std::string DIALOG_OFFLINE;
-    static std::string DIALOG_TASK;
-    static std::string UNLOCK;
-    static std::string TUTORIAL_UPGARDEVIEW;
-    static std::string TUTORIAL_UPGRADE_POWER;
-    static std::string CONVERSION_GET_COIN;
-    static std::string DIAMOND_NOT_ENOUGH;
-    static std::string REVIVE;
-    static std::string DIALY_TASK_TIME_TITLE;
-    static std::string item_sale_title1;
-    static std::string item_sale_title2;
-    static std::string item_sale_title3;
-    static std::string item_sale_title4;
-    static std::string item_sale_title5;
-    static std::string FULL;
-    static std::string Main_Tip_Shop;
-    static std::string Share;
-    static std::string BATTLE_ITEM_LIMIT_ITEM_TITLE;
-    static std::string BATTLE_ITEM_NO_ITEM_TITLE;
-    static std::string NOT_ENOUGH_DIAMONDS;
-    static std::string NO_HIGHER_THAN_MAIN_WEAPON;
-    static std::string LUCKYDRAW;
-    static std::string LUCKYDRAW_CONFIRM;
-    static std::string item_sale_getmore;
-    static std::string item_sale_purchase;
-    static std::string item_sale_get;
-    static std::string item_sale_use;
-    static std::string item_sale_owned;
-    static std::string shareLink;
+    static inline std::vector<std::string>& TASK_TITLE = Texts.TASK_TITLE;
+    static inline std::string& FREE = Texts.FREE;
+    static inline std::string& CONVERSION_TITLE = Texts.CONVERSION_TITLE;
+    static inline std::string& CONVERSION_USE_DIAMOND = Texts.CONVERSION_USE_DIAMOND;
+    static inline std::string& CONVERT = Texts.CONVERT;
+    static inline std::string& MAX = Texts.MAX;
+    static inline std::string& ADS = Texts.ADS;
+    static inline std::string& UPGRED_LIMITED = Texts.UPGRED_LIMITED;
+    static inline std::string& FaceBookShareTitle = Texts.FaceBookShareTitle;
+    static inline std::string& FaceBookShareContext = Texts.FaceBookShareContext;
+    static inline std::string& MessageShareTitle = Texts.MessageShareTitle;
+    static inline std::string& MessageShareContext = Texts.MessageShareContext;
+    static inline std::string& TASK_COMPLETE = Texts.TASK_COMPLETE;
+    static inline std::string& Shop_Title = Texts.Shop_Title;
+    static inline std::string& Shop_diamondTitle = Texts.Shop_diamondTitle;
+    static inline std::string& DIALOG_OFFLINE = Texts.DIALOG_OFFLINE;
+    static inline std::string& DIALOG_TASK = Texts.DIALOG_TASK;
+    static inline std::string& UNLOCK = Texts.UNLOCK;
+    static inline std::string& TUTORIAL_UPGARDEVIEW = Texts.TUTORIAL_UPGARDEVIEW;
+    static inline std::string& TUTORIAL_UPGRADE_POWER = Texts.TUTORIAL_UPGRADE_POWER;
+    static inline std::string& CONVERSION_GET_COIN = Texts.CONVERSION_GET_COIN;
+    static inline std::string& DIAMOND_NOT_ENOUGH = Texts.DIAMOND_NOT_ENOUGH;
+    static inline std::string& REVIVE = Texts.REVIVE;
+    static inline std::string& DIALY_TASK_TIME_TITLE = Texts.DIALY_TASK_TIME_TITLE;
+    static inline std::string& item_sale_title1 = Texts.item_sale_title1;
+    static inline std::string& item_sale_title2 = Texts.item_sale_title2;
+    static inline std::string& item_sale_title3 = Texts.item_sale_title3;
+    static inline std::string& item_sale_title4 = Texts.item_sale_title4;
+    static inline std::string& item_sale_title5 = Texts.item_sale_title5;
+    static inline std::string& FULL = Texts.FULL;
+    static inline std::string& Main_Tip_Shop = Texts.Main_Tip_Shop;
+    static inline std::string& Share = Texts.Share;
+    static inline std::string& BATTLE_ITEM_LIMIT_ITEM_TITLE = Texts.BATTLE_ITEM_LIMIT_ITEM_TITLE;
+    static inline std::string& BATTLE_ITEM_NO_ITEM_TITLE = Texts.BATTLE_ITEM_NO_ITEM_TITLE;
+    static inline std::string& NOT_ENOUGH_DIAMONDS = Texts.NOT_ENOUGH_DIAMONDS;
+    static inline std::string& NO_HIGHER_THAN_MAIN_WEAPON = Texts.NO_HIGHER_THAN_MAIN_WEAPON;
+    static inline std::string& LUCKYDRAW = Texts.LUCKYDRAW;
+    static inline std::string& LUCKYDRAW_CONFIRM = Texts.LUCKYDRAW_CONFIRM;
+    static inline std::string& item_sale_getmore = Texts.item_sale_getmore;
+    static inline std::string& item_sale_purchase = Texts.item_sale_purchase;
+    static inline std::string& item_sale_get = Texts.item_sale_get;
+    static inline std::string& item_sale_use = Texts.item_sale_use;
+    static inline std::string& item_sale_owned = Texts.item_sale_owned;
+    static inline std::string& shareLink = Texts.shareLink;
     /// Thirteen level-map chapter names.
-    static std::vector<std::string> constellation_names;
-    static std::string unlock_success;
-    static std::string unlock_content;
-    static std::string level_unlock_weapon;
-    static std::string level_click_tip;
-    static std::string level_start_npc;
-    static std::string clickAndContinues;
-    static std::string story;
+    static inline std::vector<std::string>& constellation_names = Texts.constellation_names;
+    static inline std::string& unlock_success = Texts.unlock_success;
+    static inline std::string& unlock_content = Texts.unlock_content;
+    static inline std::string& level_unlock_weapon = Texts.level_unlock_weapon;
+    static inline std::string& level_click_tip = Texts.level_click_tip;
+    static inline std::string& level_start_npc = Texts.level_start_npc;
+    static inline std::string& clickAndContinues = Texts.clickAndContinues;
+    static inline std::string& story = Texts.story;
 
     // Not replaced by `Init`: they keep their start values.
-    static std::string ShareTips;
-    static std::string dialog_content;
-    static std::string npcName;
+    static inline std::string& ShareTips = Texts.ShareTips;
+    static inline std::string& dialog_content = Texts.dialog_content;
+    static inline std::string& npcName = Texts.npcName;
     /// Battle-item names by item id - 1.
-    static std::vector<std::string> BUFF_PROPS;
+    static inline std::vector<std::string>& BUFF_PROPS = Texts.BUFF_PROPS;
 
     /// Text ids of the array fields, in element order.
     static const std::vector<std::vector<int>> WEAPON_PROPTERY_NAME_IDS;
@@ -93,8 +198,8 @@ public:
     static const std::vector<int> TASK_TITLE_IDS;
     static const std::vector<int> CONSTELLATION_NAME_IDS;
 
-    /// Puts every field back to its start value (tests, a second start-up).
-    static void ResetToDefaults();
+    /// Puts every text back to its start value (tests, a second start-up).
+    static void ResetToDefaults() { Texts = GameTexts{}; }
 
     /// Fills the "{0}", "{1}", ... slots of a format text; a slot without an argument stays as written.
     static std::string Format(std::string_view format, const std::vector<std::string>& args);

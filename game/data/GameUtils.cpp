@@ -4,9 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "game/data/GameClock.h"
 #include "game/data/GameData.h"
 
@@ -293,4 +297,32 @@ DateTime DateUtil::parseDateTimeByHour(int hour) const {
     if (hour < 0) return today;
     if (hour > 23) return today.AddDays(1);
     return today.AddHours(hour);
+}
+
+void GameUtils::SetUIStretch(engine::Transform& t) {
+    auto* rect = t.gameObject().GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    rect->SetOffsetMax({0, 0});
+    rect->SetOffsetMin({0, 0});
+}
+
+engine::Tween GameUtils::SetDOAnchorPosIn(engine::RectTransform& rect, float dx, float dy, float duration, float delay) {
+    const engine::Vec2 home = rect.anchoredPosition();
+    rect.SetAnchoredPosition({home.x + dx, home.y + dy});
+    return engine::DOAnchorPos(rect, home, duration).SetDelay(delay).SetEase(engine::Ease::OutBack).SetAutoKill(true);
+}
+
+engine::Tween GameUtils::SetDOAnchorPosOut(engine::RectTransform& rect, float x, float y, float duration, float delay) {
+    return engine::DOAnchorPos(rect, {x, y}, duration).SetDelay(delay).SetEase(engine::Ease::OutBack).SetAutoKill(true);
+}
+
+engine::Tween GameUtils::RollNumber(float from, float to, float duration, std::function<void(float)> setter) {
+    auto value = std::make_shared<float>(from);
+    return engine::Tweens::To<float>([value] { return *value; },
+                                     [value, set = std::move(setter)](float v) {
+                                         *value = v;
+                                         if (set) set(v);
+                                     },
+                                     to, duration)
+        .SetAutoKill(false);
 }

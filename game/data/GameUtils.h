@@ -1,15 +1,19 @@
 #pragma once
 // Unit numbers (values with a power-of-ten suffix, as tables store and screens show them), the game's
-// time helpers and a few transform helpers.
+// time helpers, a few transform helpers and the screens' slide and number-roll tweens.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/RenderTypes.h"
+#include "engine/tween/Tween.h"
 #include "game/data/DateTime.h"
 
 namespace engine {
+class RectTransform;
 class Transform;
 }
 
@@ -77,8 +81,19 @@ public:
     static void InitTranLocal(engine::Transform& t);
     /// Local position zero, no world rotation, local scale one.
     static void SetTranOrigin(engine::Transform& t);
-    // Still to come with the UI layer (engine/ui and engine/tween do not exist yet): SetUIStretch,
-    // GetGrayMaterial, SetDOAnchorPosIn, SetDOAnchorPosOut, RollNumber.
+    /// A rect transform's two corner offsets zero, so it fills its parent's anchored area (nothing for a
+    /// plain transform).
+    static void SetUIStretch(engine::Transform& t);
+    /// The grey look of disabled buttons and locked items.
+    static engine::Material GetGrayMaterial() { return engine::Material::Grey; }
+    /// Slide-in: the rect jumps by (dx, dy) and moves back to where it was over `duration` s after
+    /// `delay` s, overshooting a little (out-back); the tween is killed when complete.
+    static engine::Tween SetDOAnchorPosIn(engine::RectTransform& rect, float dx, float dy, float duration, float delay);
+    /// Slide-out: the rect moves to (x, y) over `duration` s after `delay` s, out-back, killed when complete.
+    static engine::Tween SetDOAnchorPosOut(engine::RectTransform& rect, float x, float y, float duration, float delay);
+    /// A number rolling from `from` to `to` over `duration` s, fed to `setter` every frame; the tween is
+    /// kept after it completes (it can be restarted).
+    static engine::Tween RollNumber(float from, float to, float duration, std::function<void(float)> setter);
 };
 
 /// Small date helpers; nothing in the game relies on them.

@@ -2,6 +2,7 @@
 
 #include "engine/io/Prefs.h"
 #include "game/data/GameData.h"
+#include "game/data/ResetRegistry.h"
 
 GuideManager& GuideManager::Instance() {
     static GuideManager instance;
@@ -45,3 +46,8 @@ void GuideManager::CleanGuideStatus() {
     SetGuideFireSpeed(false);
     SetGuideFirePower(false);
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "GuideManager", [] { GuideManager::Instance().ResetState(); });
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/io/Log.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameText.h"
+#include "game/data/ResetRegistry.h"
 
 namespace {
 std::optional<std::string>& Override() {
@@ -262,3 +263,8 @@ SystemLanguage LanguageManager::DeviceLanguage() {
     if (Override()) return ParseLanguageCode(*Override());
     return ParseLanguageCode(LocaleFromEnvironment());
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kTablesAndTexts, "LanguageManager override", [] { LanguageManager::ClearLanguageOverride(); });
+}  // namespace

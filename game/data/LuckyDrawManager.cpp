@@ -10,9 +10,10 @@
 #include "game/data/BattleItemManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/DiamondManager.h"
-#include "game/data/EconomyHooks.h"
+#include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
 #include "game/data/WalletCredit.h"
+#include "game/data/ResetRegistry.h"
 
 using engine::Prefs;
 
@@ -28,10 +29,7 @@ std::string FloatText(float v) {
 }
 
 void Fly(const char* path, int count, engine::Vec2 target, std::function<void()> onArrive) {
-    if (EconomyHooks::FlyPieces)
-        EconomyHooks::FlyPieces(path, count, target, std::move(onArrive));
-    else if (onArrive)
-        onArrive();
+    EconomyManagers::Screens().FlyPieces(path, count, target, std::move(onArrive));
 }
 }  // namespace
 
@@ -132,7 +130,7 @@ void LuckyDrawManager::AddLuckyDraw(const LuckyDrawVO& vo) {
     } else if (granted) {
         Fly("GameObject/Item/FloatProp", 2, GameData::MainViewPropBtnPos, nullptr);
     }
-    if (EconomyHooks::DrawItem) EconomyHooks::DrawItem(vo.type, FloatText(vo.addNum));
+    EconomyManagers::Services().DrawItem(vo.type, FloatText(vo.addNum));
 }
 
 void LuckyDrawManager::GrantPendingPrize() {
@@ -152,3 +150,8 @@ void LuckyDrawManager::ResetState() {
     IsLuckyBox = 0;
     list.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "LuckyDrawManager", [] { LuckyDrawManager::Instance().ResetState(); });
+}  // namespace

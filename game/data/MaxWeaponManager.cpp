@@ -4,6 +4,7 @@
 #include "engine/io/Prefs.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
+#include "game/data/ResetRegistry.h"
 
 MaxWeaponManager& MaxWeaponManager::Instance() {
     static MaxWeaponManager instance;
@@ -27,3 +28,8 @@ void MaxWeaponManager::ShowMaxWeapon(bool won) {
     int chance = won ? WIN_RATE : (MaxOpenToday != 0 ? FAIL_RATE : 100);
     common.front().Value = chance;
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "MaxWeaponManager", [] { MaxWeaponManager::Instance().ResetState(); });
+}  // namespace

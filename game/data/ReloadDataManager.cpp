@@ -2,10 +2,11 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
-#include "game/data/EconomyHooks.h"
+#include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
 #include "game/data/GameUtils.h"
 #include "game/data/ReloadData.h"
+#include "game/data/ResetRegistry.h"
 
 ReloadDataManager& ReloadDataManager::Instance() {
     static ReloadDataManager instance;
@@ -46,7 +47,7 @@ std::string ReloadDataManager::SetData() {
 }
 
 bool ReloadDataManager::GetReloadData() {
-    std::string text = EconomyHooks::GetSnapshotText ? EconomyHooks::GetSnapshotText() : std::string();
+    std::string text = EconomyManagers::Services().SnapshotText();
     if (text.empty()) return false;
     RecoveryData(text);
     return true;
@@ -89,3 +90,8 @@ void ReloadDataManager::ResetState() {
     reloadData = 0;
     _lastData.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "ReloadDataManager", [] { ReloadDataManager::Instance().ResetState(); });
+}  // namespace

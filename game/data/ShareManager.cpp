@@ -2,8 +2,9 @@
 
 #include "engine/io/Prefs.h"
 #include "game/data/DiamondManager.h"
-#include "game/data/EconomyHooks.h"
+#include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
+#include "game/data/ResetRegistry.h"
 
 void ShareManager::SetIsShareToday(int v) {
     IsShareToday = v;
@@ -20,6 +21,10 @@ void ShareManager::GotShareReward() {
     // Marked before it pays: the reward is a once-a-day gift, never to be paid twice.
     SetIsShareToday(1);
     int n = DiamondManager::Instance().ShareDiamond();
-    if (EconomyHooks::ShareAndGotDiamond)
-        EconomyHooks::ShareAndGotDiamond(n, GameData::CurDiamond - static_cast<float>(n));
+    EconomyManagers::Services().ShareAndGotDiamond(n, GameData::CurDiamond - static_cast<float>(n));
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "ShareManager", [] { ShareManager::ResetState(); });
+}  // namespace

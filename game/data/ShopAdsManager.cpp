@@ -2,8 +2,9 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
-#include "game/data/EconomyHooks.h"
+#include "game/data/EconomyManagers.h"
 #include "game/data/WalletCredit.h"
+#include "game/data/ResetRegistry.h"
 
 namespace {
 std::string Key(int row) { return "Shop_ShowAdsTimes_" + std::to_string(row); }
@@ -74,7 +75,7 @@ int ShopAdsManager::ShowVedioAndGetReward() {
     if (count < need) {
         showAdsTimes[r] = count;
         Store(row);
-        if (EconomyHooks::ShowVideoBuyDiamond) EconomyHooks::ShowVideoBuyDiamond(row + 1, count, 0);
+        EconomyManagers::Services().ShowVideoBuyDiamond(row + 1, count, 0);
         tempIndex = -1;
         return 0;
     }
@@ -84,7 +85,12 @@ int ShopAdsManager::ShowVedioAndGetReward() {
     WalletCredit::AddDiamonds(static_cast<float>(diamonds), false);
     showAdsTimes[r] = count - need;
     Store(row);
-    if (EconomyHooks::ShowVideoBuyDiamond) EconomyHooks::ShowVideoBuyDiamond(row + 1, count, 1);
+    EconomyManagers::Services().ShowVideoBuyDiamond(row + 1, count, 1);
     tempIndex = -1;
     return diamonds;
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "ShopAdsManager", [] { ShopAdsManager::Instance().ResetState(); });
+}  // namespace

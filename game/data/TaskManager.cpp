@@ -7,11 +7,13 @@
 #include "engine/io/Prefs.h"
 #include "engine/time/Random.h"
 #include "game/data/ConfigManager.h"
-#include "game/data/EconomyHooks.h"
+#include "game/data/EconomyManagers.h"
+#include "game/data/GameText.h"
 #include "game/data/GameClock.h"
 #include "game/data/GameData.h"
 #include "game/data/GameUtils.h"
 #include "game/data/WalletCredit.h"
+#include "game/data/ResetRegistry.h"
 
 using engine::Prefs;
 
@@ -57,12 +59,15 @@ float TaskManager::RateOf(TaskType type) {
 
 std::string TaskManager::Title(TaskType type) {
     int t = static_cast<int>(type);
-    if (EconomyHooks::TaskTitle) return EconomyHooks::TaskTitle(t);
-    return IsKnownType(t) ? kTitles[t - 1] : std::string();
+    if (!IsKnownType(t)) return std::string();
+    const auto& titles = GameText::TASK_TITLE;
+    // The English titles until the texts are loaded.
+    if (static_cast<size_t>(t) <= titles.size()) return titles[static_cast<size_t>(t - 1)];
+    return kTitles[t - 1];
 }
 
 std::string TaskManager::CompleteText() {
-    if (EconomyHooks::TaskComplete) return EconomyHooks::TaskComplete();
+    if (!GameText::TASK_COMPLETE.empty()) return GameText::TASK_COMPLETE;
     return "<color=#FFDB00>Complete!</color>";
 }
 
@@ -164,7 +169,7 @@ void TaskManager::Init() {
 
 void TaskManager::Finished(TaskType type) const {
     WalletCredit::Send("TIP_ANIM", Title(type) + "   " + CompleteText());
-    if (EconomyHooks::FinishMission) EconomyHooks::FinishMission(static_cast<int>(type));
+    EconomyManagers::Services().FinishMission(static_cast<int>(type));
 }
 
 void TaskManager::AddProgress(TaskType type, int n) {
@@ -178,7 +183,7 @@ void TaskManager::AddProgress(TaskType type, int n) {
     if (!vo.isFinish()) return;
 
     Finished(type);
-    if (type == TaskType::Revive_3 && EconomyHooks::AttributionFinishMission) EconomyHooks::AttributionFinishMission();
+    if (type == TaskType::Revive_3) EconomyManagers::Services().AttributionFinishMission();
     if (type == TaskType::FinishTask_5) return;
     auto fin = dic.find(TaskType::FinishTask_5);
     if (fin == dic.end()) return;
@@ -252,3 +257,8 @@ void TaskManager::ResetState() {
     taskRewardStates = {};
     refreshTime = {};
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kManagers, "TaskManager", [] { TaskManager::Instance().ResetState(); });
+}  // namespace

@@ -51,7 +51,7 @@ public:
     static bool IsKnownType(int type) { return type >= 1 && type <= 8; }
     /// The next 05:00 local from a local time: today's before 05:00, tomorrow's from 05:00 on.
     static DateTime NextResetTime(DateTime localNow);
-    /// Mission title and the "complete" text (through EconomyHooks; English when unset).
+    /// Mission title and the "complete" text (the loaded texts; English until they are loaded).
     static std::string Title(TaskType type);
     static std::string CompleteText();
 

@@ -1,5 +1,7 @@
 #include "game/services/AnalyticsEventReport.h"
 
+#include "game/services/AnalyticsEvent.h"
+
 #include "engine/time/Time.h"
 
 float AnalyticsEventReport::UnscaledNow() { return static_cast<float>(engine::Time::unscaledTime); }
@@ -19,4 +21,8 @@ void AnalyticsEventReport::Reset() {
     TotalGameTime = 0;
     StartGameTime = 0;
     UseRetry = false;
+}
+
+void AnalyticsEventReport::CostGold(float coins, const std::string& path) {
+    Send("CostGold " + AnalyticsEvent::FloatText(coins) + " " + path);
 }

@@ -4,6 +4,7 @@
 // every level end); the builders keep their signatures for their callers and send nothing, so they do
 // not build their maps either.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class AnalyticsEventReport {
@@ -26,6 +27,10 @@ public:
     /// Back to a fresh process (tests).
     static void Reset();
 
+    /// The switched-off channel's tap: unset in the game, so the builders send nothing. A test that
+    /// checks what a flow reports sets it and reads one line per call ("CostGold -100 path").
+    static inline std::function<void(const std::string&)> Tap;
+
     // ---- Builders (switched-off channel) ---------------------------------------------------------------
     static void SendLoginStart(int playerType) { (void)playerType; }
     static void SendLoginSuc(int playerType, std::int64_t loadMs) { (void)playerType, (void)loadMs; }
@@ -40,18 +45,22 @@ public:
     static void SendWeaponLv() {}
     static void SendCoinRate() {}
     static void SendRetry(float progress) { (void)progress; }
-    static void SendShowVedio(const std::string& path) { (void)path; }
-    static void SendUpgrade(const std::string& path, bool byVideo, int weaponId) { (void)path, (void)byVideo, (void)weaponId; }
+    static void SendShowVedio(const std::string& path) { Send("ShowVedio " + path); }
+    static void SendUpgrade(const std::string& path, bool byVideo, int weaponId) {
+        Send("Upgrade " + path + " " + (byVideo ? "1" : "0") + " " + std::to_string(weaponId));
+    }
     static void SendGetOffline(bool byVideo, float coins) { (void)byVideo, (void)coins; }
     static void SendMaxWeapon(bool byVideo, int weaponId) { (void)byVideo, (void)weaponId; }
     static void GetGold(float coins, const std::string& path) { (void)coins, (void)path; }
-    static void CostGold(float coins, const std::string& path) { (void)coins, (void)path; }
+    static void CostGold(float coins, const std::string& path);
     static void SendPerformanceData(float fps, float memory) { (void)fps, (void)memory; }
     static void UserEvaluation(int status, int stars, const std::string& content) { (void)status, (void)stars, (void)content; }
     static void ShareClickEvent() {}
     static void ShareSuccessEvent() {}
     static void FinishMission(int missionId) { (void)missionId; }
-    static void GetMissionReward(int missionId, int multiple) { (void)missionId, (void)multiple; }
+    static void GetMissionReward(int missionId, int multiple) {
+        Send("MissionReward " + std::to_string(missionId) + " " + std::to_string(multiple));
+    }
     static void ADSIsLoad(const std::string& path, bool ok) { (void)path, (void)ok; }
     static void DiamondRelive(int times, float oldDiamonds, float cost) { (void)times, (void)oldDiamonds, (void)cost; }
     static void Share(const std::string& approach) { (void)approach; }
@@ -67,5 +76,10 @@ public:
     static void UseItem() {}
     static void ShowVideoBuyDiamond(int diamondId, int videoTimes, bool got) { (void)diamondId, (void)videoTimes, (void)got; }
     static void DrawItem(int itemType, float amount) { (void)itemType, (void)amount; }
-    static void ClickAndShowView(const std::string& viewName) { (void)viewName; }
+    static void ClickAndShowView(const std::string& viewName) { Send("ClickAndShowView " + viewName); }
+
+private:
+    static void Send(const std::string& line) {
+        if (Tap) Tap(line);
+    }
 };

@@ -128,11 +128,13 @@ void AnalyticsManager::Init() {
 }
 
 void AnalyticsManager::OnEventByArgs(const std::string& id, const std::vector<std::string>& args) {
+    Echo("Event " + id, args);
     if (IsTestUm || !_umSdk) return;
     _umSdk->OnEvent(id, args, _splitChar);
 }
 
 void AnalyticsManager::OnEventValue(const std::string& id, const std::vector<std::string>& args, int value) {
+    Echo("EventValue " + id, {});
     if (IsTestUm || !_umSdk) return;
     _umSdk->OnEventValue(id, args, _splitChar, value);
 }
@@ -148,20 +150,33 @@ void AnalyticsManager::OnEventByLabel(const std::string& id, const std::string& 
 }
 
 void AnalyticsManager::StartLevel(const std::string& level) {
+    Echo("LevelStart " + level, {});
     if (IsTestUm || !_umSdk) return;
     _umSdk->StartLevel(level);
 }
 
 void AnalyticsManager::FinishLevel(const std::string& level) {
+    Echo("LevelFinish " + level, {});
     if (IsTestUm || !_umSdk) return;
     _umSdk->FinishLevel(level);
 }
 
 void AnalyticsManager::FailLevel(const std::string& level) {
+    Echo("LevelFail " + level, {});
     if (IsTestUm || !_umSdk) return;
     _umSdk->FailLevel(level);
 }
 
 void AnalyticsManager::FireBaseOnEvent(const std::string&, const std::map<std::string, std::string>&) {}
 
-std::string AnalyticsManager::GetABTestKey(const std::string&) { return ""; }
+std::string AnalyticsManager::GetABTestKey(const std::string& key) {
+    auto it = _abValues.find(key);
+    return it == _abValues.end() ? std::string() : it->second;
+}
+
+void AnalyticsManager::Echo(const std::string& head, const std::vector<std::string>& args) {
+    if (!Tap) return;
+    std::string line = head;
+    for (const auto& a : args) line += " " + a;
+    Tap(line);
+}

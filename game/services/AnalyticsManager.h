@@ -5,6 +5,7 @@
 //   auto args = AnalyticsEvent::SetCommonParam();
 //   args.push_back(AnalyticsEvent::Param("useItem", 1));
 //   AnalyticsManager::Instance().OnEventByArgs(AnalyticsEvent::BATTLERETRY, args);
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,13 +61,20 @@ public:
     void FailLevel(const std::string& level);
     /// Sends nothing: the second channel is switched off.
     void FireBaseOnEvent(const std::string& name, const std::map<std::string, std::string>& values);
-    /// No A/B values in this game: always empty.
+    /// The A/B value of `key`; the game sets none, so it is empty unless a test set one.
     std::string GetABTestKey(const std::string& key);
+    void SetABTestValue(const std::string& key, const std::string& value) { _abValues[key] = value; }
+
+    /// Each event as one line ("Event BattleSuc failedtimes@2 lvId@0", "LevelStart 3"), for a test that
+    /// checks what a flow sends; unset in the game.
+    static inline std::function<void(const std::string&)> Tap;
 
     UmSdk* umSdk() const { return _umSdk.get(); }
 
 private:
     AnalyticsManager() = default;
+    static void Echo(const std::string& head, const std::vector<std::string>& args);
+    std::map<std::string, std::string> _abValues;
     std::unique_ptr<UmSdk> _umSdk;
     char _splitChar = '@';
     std::unique_ptr<FireBaseSdk> _fireBaseSdk;

@@ -14,6 +14,7 @@
 #include "game/services/NativeBridge.h"
 #include "game/services/ServiceEvents.h"
 #include "game/services/UrlController.h"
+#include "game/data/ResetRegistry.h"
 #include "game/services/sdk/DesktopJava.h"
 #include "game/services/sdk/TolvarRewardedVideoAd.h"
 
@@ -154,3 +155,8 @@ void Services::Reset() {
     ServiceEvents::ClearRecorded();
     ServiceEvents::CloseFile();
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kServices, "Services", [] { Services::Reset(); });
+}  // namespace

@@ -21,7 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlBackend.h"
 #include "game/battle/BallManager.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleConnections.h"
 #include "game/battle/boosts/BattleItem.h"
 #include "game/battle/items/ItemBase.h"
 #include "game/battle/items/ItemManagers.h"
@@ -34,7 +34,6 @@
 #include "game/battle/weapons/SmallBulletSuperShooter.h"
 #include "engine/time/Random.h"
 #include <functional>
-#include "game/core/BattleHooks.h"
 #include "game/core/GameFlowCommand.h"
 #include "game/core/GameHarness.h"
 #include "game/core/UIManager.h"
@@ -398,7 +397,7 @@ TEST_F(Boosts, EachBoostIsUsedFromTheHudCountsDownAndEndsAndItsStockIsSaved) {
         // The factors reach the viruses through the battle's connections.
         {1, [] { return GameData::BattleItemData->BattleEnhanceBulletDamageFactor == 2 &&
                         GameData::BattleItemData->BattleIsPlayerBulletEnhanced &&
-                        BattleHooks::Get().BattleEnhanceBulletDamageFactor() == 2.0f; }},
+                        BattleConnections::Boosts().BattleEnhanceBulletDamageFactor() == 2.0f; }},
         {2,
          [] {
              Player* p = RoleManager::Instance().GetLeaderObj();
@@ -407,7 +406,7 @@ TEST_F(Boosts, EachBoostIsUsedFromTheHudCountsDownAndEndsAndItsStockIsSaved) {
                     dynamic_cast<SmallBulletSuperShooter*>(p->shooter()) != nullptr;
          }},
         {3, [] { return GameData::BattleItemData->BattleItemWeakenVenomSpeedFactor == 0.2f &&
-                        BattleHooks::Get().BattleItemWeakenVenomSpeedFactor() == 0.2f; }},
+                        BattleConnections::Boosts().BattleItemWeakenVenomSpeedFactor() == 0.2f; }},
         {4,
          [] {
              Player* p = RoleManager::Instance().GetLeaderObj();
@@ -792,13 +791,13 @@ TEST_F(Items, PausedItemsStandStillAndKeepTheTimeTheyHadLeft) {
     ASSERT_TRUE(running->isAffectingPlayer());
     ItemBase* drifting = ItemSpawnManager::Instance().Sqawn({0, 6}, ItemKind::WeakenVenom, {0, 1}, false);
     Seconds(2);
-    IBattleHooks::Get().PauseAllItems();
+    GameItemManager::Instance().PauseAllItems();
     const engine::Vec3 at = drifting->transform().localPosition();
     Seconds(30);
     EXPECT_EQ(drifting->transform().localPosition(), at);
     EXPECT_TRUE(running->isAffectingPlayer());
     EXPECT_TRUE(drifting->onField());
-    IBattleHooks::Get().ContinueAllItems();
+    GameItemManager::Instance().ContinueAllItems();
     Seconds(3.8f);
     EXPECT_TRUE(running->isAffectingPlayer());
     Seconds(0.4f);

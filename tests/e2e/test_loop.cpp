@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <cstring>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -28,12 +32,28 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlBackend.h"
+#include "game/app/GameApp.h"
 #include "game/battle/BallManager.h"
+#include "game/battle/effects/EffectManager.h"
+#include "game/battle/role/Player.h"
+#include "game/battle/weapons/DefenseWeapon.h"
+#include "game/battle/weapons/FireBallWeapon.h"
+#include "game/battle/weapons/FollowRocketWeapon.h"
+#include "game/battle/weapons/GreenBallWeapon.h"
+#include "game/battle/weapons/ThunderWeapon.h"
+#include "game/battle/weapons/Weapon.h"
+#include "game/battle/widgets/EffectBehaviour.h"
+#include "game/core/PropertyProxy.h"
+#include "game/screens/InterimScreens.h"
 #include "game/battle/role/RoleManager.h"
 #include "game/battle/viruses/VenomCommon.h"
+#include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
 #include "game/core/GameHarness.h"
 #include "game/core/UIManager.h"
+#include "game/services/AnalyticsEventReport.h"
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"
 #include "game/data/GameData.h"
@@ -92,6 +112,11 @@ class Loop : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+        // Every view opened, as the view manager reports it.
+        AnalyticsEventReport::Tap = [this](const std::string& line) {
+            const std::string head = "ClickAndShowView ";
+            if (line.rfind(head, 0) == 0) opened.push_back(line.substr(head.size()));
+        };
         GameHarness::Options o;
         o.seed = kSeed;
         o.introDone = true;
@@ -106,8 +131,17 @@ protected:
     }
     void TearDown() override {
         game.reset();
+        AnalyticsEventReport::Tap = nullptr;
         engine::Time::timeScale = 1;
     }
+    /// How often `view` was opened so far.
+    int Opened(const char* view) const { return static_cast<int>(std::count(opened.begin(), opened.end(), view)); }
+    /// Whether anything of `view` is on the screen.
+    bool Drawn(const char* view) const {
+        auto* v = UIManager::Instance().GetView<BaseView>(view);
+        return v && v->Root() && v->Root()->activeInHierarchy();
+    }
+    std::vector<std::string> opened;
 
     void Seconds(float s) { game->Step(static_cast<int>(std::lround(s * kFps))); }
 
@@ -881,6 +915,9 @@ TEST_F(LoopBinary, AScriptedHeadlessRunWinsLevelOneAndBanksItsCoins) {
     EXPECT_EQ(Played("GAME_PASS"), 1);
     EXPECT_EQ(Played("GAME_FAIL"), 0);
     EXPECT_EQ(Played("PASS_INIT"), 1);
+    // The binary misses no connection.
+    std::ifstream err(dir / "stderr.txt");
+    for (std::string line; std::getline(err, line);) EXPECT_EQ(line.find("not connected"), std::string::npos) << line;
     EXPECT_EQ(Played("BATTLE_EXIT_GAME"), 1);
     EXPECT_EQ(Played("MAIN_INIT"), 2);
     auto store = BinaryStore();
@@ -1277,4 +1314,172 @@ TEST_F(Loop, DiamondRevivesGoOnPastTheFreeOnesAtARisingPriceThatResetsOnTheMainS
     Die();
     AwaitOffer("DIAMOND_CONTINUE_INIT");
     EXPECT_EQ(Result()->txtDiamond->text(), "10");
+}
+
+// ---- The game's own connections ----------------------------------------------------------------------------
+
+namespace {
+
+/// The side weapons on the ship, by the template each was made from ("player_weapon_1" is the first).
+std::vector<std::string> ShipWeapons() {
+    std::vector<std::string> names;
+    Player* ship = RoleManager::Instance().GetLeaderObj();
+    if (!ship) return names;
+    std::vector<Weapon*> weapons;
+    ship->gameObject().GetComponentsInChildren<Weapon>(weapons);
+    for (Weapon* w : weapons) {
+        const engine::GameObject& o = w->gameObject();
+        if (o.GetComponent<GreenBallWeapon>()) names.push_back("player_weapon_1");
+        else if (o.GetComponent<FireBallWeapon>()) names.push_back("player_weapon_2");
+        else if (o.GetComponent<DefenseWeapon>()) names.push_back("player_weapon_3");
+        else if (o.GetComponent<FollowRocketWeapon>()) names.push_back("player_weapon_4");
+        else if (o.GetComponent<ThunderWeapon>()) names.push_back("player_weapon_5");
+        else names.push_back("unknown " + o.name());
+    }
+    return names;
+}
+
+/// What the headless game would put on the screen now, in the player's window size.
+std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> Shot(GameHarness& game) {
+    static auto backend = engine::SdlBackend::CreateOffscreen(270, 480);
+    game.app().renderSystem().Render(game.app().scene(), *backend);
+    return {backend->ReadPixels(), SDL_FreeSurface};
+}
+
+bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
+    if (a.w != b.w || a.h != b.h || a.pitch != b.pitch) return false;
+    return std::memcmp(a.pixels, b.pixels, static_cast<size_t>(a.pitch) * static_cast<size_t>(a.h)) == 0;
+}
+
+}  // namespace
+
+TEST_F(Loop, EveryConnectionIsTheGamesOwnAndAWholeLevelMissesNone) {
+    engine::LogCapture logs;
+    ASSERT_TRUE(game->Restart());
+    game->Step(2);
+    // Who answers each connection in the running game.
+    const std::map<std::string, std::string> own = {
+        {"CoreToBattle", "BattleSide"},      {"CoreToScreens", "ScreensSide"},   {"BattleToGame", "BattleGameSide"},
+        {"BattleToItems", "ItemsSide"},      {"BattleToBoosts", "BoostsSide"},   {"DataToServices", "DataServicesSide"},
+        {"DataToScreens", "ScreensSide"},
+    };
+    const std::vector<ConnectionState> connections = GameApp::Connections();
+    ASSERT_EQ(connections.size(), own.size());
+    for (const ConnectionState& c : connections) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.connected);
+        ASSERT_TRUE(own.count(c.name));
+        EXPECT_EQ(c.implementer, own.at(c.name));
+        EXPECT_FALSE(c.interim);
+    }
+
+    StartLevel();
+    PlayOut();
+    ASSERT_EQ(game->Count("GAME_PASS"), 1);
+    CollectAndReturn("PASS_INIT");
+
+    // A whole level, with its drops, reaches no missing side.
+    EXPECT_FALSE(logs.Contains("not connected")) << logs.Text();
+}
+
+TEST_F(Loop, TheFirstSideWeaponIsOnTheShipAsSoonAsTheGameGivesIt) {
+    // The first side weapon comes with level 6 (CurLevel 5), on the main screen's panel opening.
+    GameData::SetCurLevel(5);
+    ASSERT_EQ(GameData::WeaponID, -1);
+    ASSERT_TRUE(game->Restart());
+    game->Step(2);
+    ASSERT_EQ(GameData::WeaponID, 0);
+    EXPECT_GE(game->Count("PROPERTY_NEW_WEAPON_TIP"), 1);
+    const std::vector<std::string> weapons = ShipWeapons();
+    ASSERT_EQ(weapons.size(), 2u) << "both side-weapon slots are filled";
+    for (const std::string& w : weapons) EXPECT_EQ(w.rfind("player_weapon_1", 0), 0u) << w;
+}
+
+TEST_F(Loop, TheWeaponFromBeforeATrialIsBackOnTheShipAtOnce) {
+    GameData::SetCurLevel(5);
+    ASSERT_TRUE(game->Restart());
+    game->Step(2);
+    ASSERT_EQ(GameData::WeaponID, 0);
+    // A trial of the third weapon, mounted as the game mounts it.
+    GameData::PreWeaponID = 0;
+    GameData::SetTempWeaponID(2);
+    GameData::SetWeaponID(2, true);
+    GameFacade::Instance().Battle().ChangeLeaderWeapon();
+    game->Step(1);
+    for (const std::string& w : ShipWeapons()) ASSERT_EQ(w.rfind("player_weapon_3", 0), 0u) << w;
+    // The trial ends (the trial was not bought): the next panel opening puts the weapon from before back,
+    // on the ship in the same frame.
+    GameData::SetMaxWeaponState(4);
+    GameFacade::Instance().SendNotification(CommandNotifications::PORPERTY_SHOW);
+    EXPECT_EQ(GameData::WeaponID, 0);
+    game->Step(1);  // the trial's weapons are gone at the end of the frame
+    const std::vector<std::string> weapons = ShipWeapons();
+    ASSERT_EQ(weapons.size(), 2u);
+    for (const std::string& w : weapons) EXPECT_EQ(w.rfind("player_weapon_1", 0), 0u) << w;
+}
+
+TEST_F(Loop, AnUpgradeBoughtInThePanelPlaysItsFlash) {
+    GameData::SetCurCoin(1e6f);
+    game->Step(kFps);
+    auto flashes = [] {
+        int n = 0;
+        for (EffectBehaviour* e : EffectManager::Instance().Pool("eff_player_upgarde"))
+            n += e->gameObject().activeInHierarchy() ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(flashes(), 0);
+    for (int row : {1, 0}) {
+        SCOPED_TRACE(row);
+        // The panel's main-gun tab, then its row.
+        engine::Button* tab = GameFacade::Instance().Screens().PropertyTabButton(0);
+        ASSERT_NE(tab, nullptr);
+        if (!GameFacade::Instance().Screens().MainUpgradeButton(row)->gameObject().activeInHierarchy()) {
+            Press(tab);
+            game->Step(kFps / 2);
+        }
+        engine::Button* buy = GameFacade::Instance().Screens().MainUpgradeButton(row);
+        ASSERT_NE(buy, nullptr) << "the panel's main-gun row";
+        const int before = row == 1 ? GameData::FirePowerLevel : GameData::FireSpeedLevel;
+        Press(buy);
+        EXPECT_EQ(row == 1 ? GameData::FirePowerLevel : GameData::FireSpeedLevel, before + 1);
+        EXPECT_GE(flashes(), 1) << "the flash plays at the ship";
+        game->Step(3 * kFps);  // the flash ends
+    }
+}
+
+TEST_F(Loop, NoPlaceholderBoxIsOnTheScreenAtTheMainScreenTheBattleOrTheResult) {
+    // Every screen of the game is real; a screen still to come would be an interim one like this, on
+    // the tester panel's resource, opened over the main screen as the game opens its screens.
+    static const InterimScreen row{"INTERIM_PROBE_VIEW", "GameUI/TestView/ui_testview", 90, "INTERIM_PROBE", {}};
+    for (const InterimScreen& r : InterimScreens::Table()) ADD_FAILURE() << "still interim: " << r.viewKey;
+    UIManager::Instance().RegisterView(row.viewKey, std::make_unique<InterimView>(row));
+    UIManager::Instance().ShowView(row.viewKey);
+    EXPECT_TRUE(Shown(row.viewKey));
+    game->Step(1);
+    EXPECT_FALSE(Shown(row.viewKey)) << "an interim screen closes itself, its job done";
+    // Each sample: what the player sees must not change when the interim screen is left out, while
+    // drawing it would change it.
+    auto sample = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        auto seen = Shot(*game);
+        ASSERT_NE(seen, nullptr);
+        engine::GameObject* root = UIManager::Instance().GetView<BaseView>(row.viewKey)->Root();
+        ASSERT_NE(root, nullptr);
+        EXPECT_FALSE(root->activeSelf());
+        root->SetActive(true);
+        auto withBox = Shot(*game);
+        root->SetActive(false);
+        EXPECT_FALSE(SamePixels(*seen, *withBox)) << "the sample would see its box";
+        auto again = Shot(*game);
+        EXPECT_TRUE(SamePixels(*seen, *again));
+    };
+    game->Step(kFps);
+    sample("main screen");
+    StartLevel();
+    Seconds(3);
+    sample("battle");
+    PlayOut();
+    ASSERT_TRUE(WaitFor("PASS_INIT", 1, 10 * kFps));
+    Seconds(1);
+    sample("result");
 }

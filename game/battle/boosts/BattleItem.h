@@ -8,7 +8,7 @@
 #include "engine/time/Timer.h"
 #include "game/data/BattleItemBoost.h"
 #include "game/data/ConfigStructs.h"
-#include "game/screens/battle/ItemIconSource.h"
+#include "game/battle/ItemIconSource.h"
 
 class ImpactWaveEffect;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Template.h"
 #include "game/battle/role/BattleLayer.h"
+#include "game/data/ResetRegistry.h"
 
 BulletManager::BulletManager() : _parent(BattleLayer::Sprite()) {}
 
@@ -74,3 +75,8 @@ int BulletManager::LiveCount() const {
         for (const Bullet* b : pool.bullets) n += b->isDirty ? 0 : 1;
     return n;
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kBattle, "BulletManager", [] { BulletManager::ResetInstance(); });
+}  // namespace

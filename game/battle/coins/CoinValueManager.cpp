@@ -8,6 +8,7 @@
 #include "engine/time/Random.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
+#include "game/data/ResetRegistry.h"
 
 namespace {
 // Nearest integer, halves to even (the default rounding mode).
@@ -60,3 +61,8 @@ void CoinValueManager::DebugLogTotalCoin() {
     engine::Log::Info("total:" + std::to_string(_testTotalCoin));
     _testTotalCoin = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kBattle, "CoinValueManager", [] { CoinValueManager::ResetInstance(); });
+}  // namespace

@@ -11,6 +11,7 @@
 #include "game/battle/effects/VenomBombEffect.h"
 #include "game/battle/widgets/EffectBehaviour.h"
 #include "game/battle/role/BattleLayer.h"
+#include "game/data/ResetRegistry.h"
 
 void EffectManager::Add(const std::string& name, EffectBehaviour* effect) { _poolDic[name].push_back(effect); }
 
@@ -109,3 +110,8 @@ void EffectManager::Destroy(const std::vector<std::string>& names) {
 }
 
 const std::vector<EffectBehaviour*>& EffectManager::Pool(const std::string& name) { return _poolDic[name]; }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kBattle, "EffectManager", [] { EffectManager::ResetInstance(); });
+}  // namespace

@@ -12,7 +12,7 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleConnections.h"
 #include "game/battle/role/Player.h"
 #include "game/battle/role/RoleManager.h"
 #include "game/core/GameFlowCommand.h"
@@ -132,7 +132,7 @@ void ItemBase::TryTouch(engine::Collider2D& other) {
         StopAutoKill();
     }
     GameData::ItemsInCurrentLevel.push_back(_type);
-    BattleHooks::Get().AddTaskProgress("GetItem_20", 1);
+    BattleConnections::Game().AddTaskProgress(TaskType::GetItem_20, 1);
 }
 
 Player* ItemBase::Target() const {

@@ -9,7 +9,7 @@
 #include "engine/time/Timer.h"
 #include "game/battle/items/GameItem.h"
 #include "game/data/GameEnums.h"
-#include "game/screens/battle/ItemIconSource.h"
+#include "game/battle/ItemIconSource.h"
 
 namespace engine {
 class GameObject;

@@ -14,6 +14,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
 #include "game/data/ResPath.h"
+#include "game/data/ResetRegistry.h"
 
 void ItemTest::Deserialize(const nlohmann::json& fields) {
     int kind = static_cast<int>(TestItem);
@@ -143,3 +144,11 @@ std::vector<int> DropItemManager::DropItemWeight() const {
     }
     return weights;
 }
+
+namespace {
+[[maybe_unused]] const bool kReset = ResetRegistry::Add(ResetRegistry::kBattle, "pick-up items", [] {
+    GameItemManager::ResetInstance();
+    ItemSpawnManager::ResetInstance();
+    DropItemManager::ResetInstance();
+});
+}  // namespace

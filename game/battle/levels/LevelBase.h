@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/time/Timer.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleConnections.h"
 #include "game/battle/levels/BallVO.h"
 #include "game/battle/viruses/BarrierBase.h"
 #include "game/data/ConfigStructs.h"
@@ -96,7 +96,7 @@ T* LevelBase::GetBall(const std::string& path) {
     }
     engine::GameObject* o = engine::Templates::Instantiate(path);
     if (!o) return nullptr;
-    if (auto* b = o->GetComponent<BarrierBase>()) b->SetParent(BattleHooks::Get().BattleLayer());
+    if (auto* b = o->GetComponent<BarrierBase>()) b->SetParent(BattleConnections::Game().BattleLayer());
     list.push_back(o->GetInstanceID());
     return o->GetComponent<T>();
 }

@@ -8,7 +8,7 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "game/battle/BallManager.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleConnections.h"
 #include "game/battle/viruses/VenomCommon.h"
 #include "game/core/UINotifications.h"
 #include "game/data/ConfigManager.h"
@@ -76,7 +76,7 @@ void LevelCommon::SetLevelCombine(const BarrierCombineStruct& combine, const Lev
     _levelProgress = 0;
     _curTime = _timeMax;
     lvType = row.Type;
-    BattleHooks::Get().CoinValueInit();
+    BattleConnections::Game().CoinValueInit();
 }
 
 std::vector<BallVO> LevelCommon::CreateBattleData(const BarrierCombineStruct& combine, const LevelStruct& row) {
@@ -163,7 +163,7 @@ std::vector<int> LevelCommon::GetDisorderBytes(std::vector<int> list) {
 void LevelCommon::GenerateItem(const std::vector<int>& candidates, std::vector<BallVO>& records) {
     std::deque<int> remaining;
     for (int c : GetDisorderBytes(candidates)) remaining.push_back(c);
-    int budget = BattleHooks::Get().DropItemCount();
+    int budget = BattleConnections::Items().DropItemCount();
     for (size_t k = 0; k < remaining.size(); ++k) {
         int entry = remaining.front();
         remaining.pop_front();
@@ -282,7 +282,7 @@ void LevelCommon::Release(int from, int to) {
 }
 
 VenomCommon* LevelCommon::GetVenomState(int kind) {
-    if (kind < 1 || kind > 11 || BattleHooks::Get().IsIOS()) return GetBall<VenomCommon>(BallManager::GetVenomPath(0));
+    if (kind < 1 || kind > 11 || BattleConnections::Game().IsIOS()) return GetBall<VenomCommon>(BallManager::GetVenomPath(0));
     VenomCommon* v = GetBall<VenomCommon>(BallManager::GetVenomPath(kind));
     if (!v) engine::Log::Error("GetVenomState: no virus for kind " + std::to_string(kind));
     return v;

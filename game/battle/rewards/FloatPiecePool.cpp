@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/render/RenderComponents.h"
+#include "game/data/ResetRegistry.h"
 
 bool FloatPiecePool::Live(const Entry& e) {
     return engine::Scene::HasCurrent() && engine::Scene::Current().FindById(e.id) == &e.piece->gameObject();
@@ -64,3 +65,8 @@ int FloatPiecePool::FlyingCount() const {
         for (const Entry& e : p.pieces) n += Live(e) && !e.piece->IsDirty();
     return n;
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kBattle, "FloatPiecePool", [] { FloatPiecePool::ResetInstance(); });
+}  // namespace

@@ -5,13 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleConnections.h"
 #include "game/battle/rewards/FloatCoin.h"
 #include "game/battle/rewards/FloatDiamond.h"
 #include "game/battle/rewards/FloatGold.h"
 #include "game/battle/rewards/FloatProp.h"
 #include "game/battle/role/BattleLayer.h"
-#include "game/data/EconomyHooks.h"
 #include "game/data/GameData.h"
 #include "game/data/ResPath.h"
 
@@ -20,14 +19,10 @@ bool IsSet(engine::Vec2 v) { return v.x != 0 || v.y != 0; }
 
 bool IsDiamond(const std::string& path) { return path.find("Diamond") != std::string::npos; }
 
-using FlyFn = void (*)(const std::string&, int, engine::Vec2, std::function<void()>);
-void Fly(const std::string& path, int count, engine::Vec2 target, std::function<void()> onArrive) {
-    FloatRewards::FlyPieces(path, count, target, std::move(onArrive));
-}
 }  // namespace
 
 engine::Vec2 FloatRewards::DefaultCounterArea(int row) {
-    const float half = BattleHooks::Get().ScreenHalfWidth();
+    const float half = BattleConnections::Game().ScreenHalfWidth();
     return {-half + 1.2f, GameData::SCENE_HEIGHT_HALF - 0.7f - 0.9f * static_cast<float>(row)};
 }
 
@@ -83,7 +78,7 @@ engine::Timer FloatRewards::FlyPieces(const std::string& path, int count, engine
 }
 
 engine::Transform* FloatRewards::BattleLayer() {
-    if (engine::Transform* t = BattleHooks::Get().BattleLayer()) return t;
+    if (engine::Transform* t = BattleConnections::Game().BattleLayer()) return t;
     return ::BattleLayer::Sprite();
 }
 
@@ -94,15 +89,4 @@ engine::Transform* FloatRewards::BurstLayer() {
     engine::GameObject* root = engine::GameObject::Create(name);
     root->transform().SetLocalPosition({0, 0, static_cast<float>(BURST_LAYER)});
     return &root->transform();
-}
-
-void FloatRewards::InstallEconomyHook() {
-    if (EconomyHooks::FlyPieces) return;
-    EconomyHooks::FlyPieces = &Fly;
-}
-
-void FloatRewards::ClearEconomyHook() {
-    // Only our own connection is taken back.
-    const FlyFn* fn = EconomyHooks::FlyPieces.target<FlyFn>();
-    if (fn && *fn == &Fly) EconomyHooks::FlyPieces = nullptr;
 }

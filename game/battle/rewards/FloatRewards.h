@@ -26,7 +26,7 @@ public:
     static constexpr int BURST_LAYER = 110;
     /// How long a burst runs before its completion (and the caller's credit).
     static constexpr float BURST_CREDIT_DELAY = 1.0f;
-    /// Pieces and spread of a burst started through EconomyHooks::FlyPieces.
+    /// Pieces and spread of a burst started through DataToScreens::FlyPieces.
     static constexpr float BURST_DURATION = 0.25f;
 
     // ---- Seams -------------------------------------------------------------------------------------
@@ -52,17 +52,13 @@ public:
     template <class T>
     static engine::Timer FloatByCircle(const std::string& path, int n, engine::Vec2 start, engine::Vec2 target,
                                        float duration, std::function<void()> completion, engine::Transform* parent);
-    /// The burst of EconomyHooks::FlyPieces: from the screen centre to `target` on sprite layer 110.
+    /// The burst of DataToScreens::FlyPieces: from the screen centre to `target` on sprite layer 110.
     static engine::Timer FlyPieces(const std::string& path, int count, engine::Vec2 target,
                                    std::function<void()> onArrive);
 
     /// The battle's sprite layer 40 and the reward layer 110 (made when the view manager has none).
     static engine::Transform* BattleLayer();
     static engine::Transform* BurstLayer();
-
-    /// Connects EconomyHooks::FlyPieces to the bursts (kept when a test connected its own).
-    static void InstallEconomyHook();
-    static void ClearEconomyHook();
 };
 
 template <class T>

@@ -8,12 +8,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "game/battle/role/Player.h"
-#include "game/battle/role/RoleHooks.h"
+#include "game/battle/BattleConnections.h"
 #include "game/battle/role/Wingman.h"
 #include "game/battle/role/BattleLayer.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameUtils.h"
+#include "game/data/ResetRegistry.h"
 
 float RoleManager::FireSpeedMaxFor(int count) {
     static constexpr std::array<std::pair<int, float>, 11> kCaps = {{{20, 0.0769f},
@@ -259,9 +260,9 @@ void RoleManager::BattleItemSetSheild(bool on) {
 
 void RoleManager::LeaderDropItems(ItemKind kind) {
     Player* p = GetLeaderObj();
-    if (!p || !RoleHooks::SpawnItem) return;
+    if (!p) return;
     const engine::Vec3 lp = p->transform().localPosition();
-    RoleHooks::SpawnItem({lp.x, lp.y, 0}, kind, {0, 1}, true);
+    BattleConnections::Items().SpawnItem({lp.x, lp.y, 0}, static_cast<int>(kind), {0, 1}, true);
 }
 
 Wingman* RoleManager::WingmanSpawn() {
@@ -311,3 +312,8 @@ double RoleManager::GetOutputFire() const {
     const float power = GameUtils::UnitToFloat(GameData::GetFirePowerData().Power);
     return static_cast<double>(count * power);
 }
+
+namespace {
+[[maybe_unused]] const bool kReset =
+    ResetRegistry::Add(ResetRegistry::kBattle, "RoleManager", [] { RoleManager::ResetInstance(); });
+}  // namespace

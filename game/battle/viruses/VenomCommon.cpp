@@ -18,7 +18,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/battle/BallManager.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleConnections.h"
 #include "game/battle/bullets/Bullet.h"
 #include "game/battle/items/ItemKinds.h"
 #include "game/battle/viruses/VenomObstacle.h"
@@ -271,7 +271,7 @@ void VenomCommon::Moving() {
         return;
     }
     const float factor = GameData::WeakenVenomSpeedFactor * GameData::EnhanceVenomSpeedFactor *
-                         BattleHooks::Get().BattleItemWeakenVenomSpeedFactor();
+                         BattleConnections::Boosts().BattleItemWeakenVenomSpeedFactor();
     SetMovingPos(_curMoveSpeed * dt * factor);
 }
 
@@ -353,7 +353,7 @@ void VenomCommon::OnCollisionEnter2D(const engine::Collision2D& collision) {
         ChangeDirection(collision);
     } else if (other.CompareTag(TAG_WALLBUTTOM)) {
         _isTop = false;
-        float half = std::max(BattleHooks::Get().ScreenHalfWidth(), 2.0f);
+        float half = std::max(BattleConnections::Game().ScreenHalfWidth(), 2.0f);
         float x = std::clamp(transform().localPosition().x, -half + 2, half - 2);
         Vec3 p{x, GameData::BALL_INIT_Y, 0};
         transform().SetLocalPosition(p);
@@ -370,7 +370,7 @@ void VenomCommon::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.CompareTag(TAG_PLAYER)) {
         if (!GameData::IsDie && !GameData::IsHurt && GameData::GameState == GameStateType::Gaming) {
             GameData::IsDie = true;
-            BattleHooks::Get().Shake(GameData::ShakeFlag);
+            BattleConnections::Game().Shake(GameData::ShakeFlag);
             Send(CommandNotifications::GAME_FAIL);
         }
         return;
@@ -410,7 +410,7 @@ void VenomCommon::Hitting(Vec2 hitPos, Bullet& bullet) {
         _ballVO.isLaserHit = false;
         return;
     }
-    _hitCount -= AtkOf(bullet) * GameData::EnhanceBulletDamageFactor * BattleHooks::Get().BattleEnhanceBulletDamageFactor();
+    _hitCount -= AtkOf(bullet) * GameData::EnhanceBulletDamageFactor * BattleConnections::Boosts().BattleEnhanceBulletDamageFactor();
     _hitCount = std::floor(_hitCount);
     HitEff(bullet, hitPos);
     if (!_isDie && _hitCount <= 0) {
@@ -423,7 +423,7 @@ void VenomCommon::Hitting(Vec2 hitPos, Bullet& bullet) {
     }
     if (_isDie) {
         float s = _ballVO.BombScale * GameData::ExpandVenomScaleFactor;
-        BattleHooks::Get().SpawnEffect(EFF_BOMB_ACTION, transform().localPosition().xy(), {s, s});
+        BattleConnections::Game().SpawnEffect(EFF_BOMB_ACTION, transform().localPosition().xy(), {s, s});
     }
 }
 
@@ -432,7 +432,7 @@ void VenomCommon::Hitting(Bullet& bullet) { Hitting(Vec2{}, bullet); }
 void VenomCommon::Hitting(int damage) {
     if (_isDie || GameData::IsDie) return;
     _hitCount -= static_cast<float>(damage) * GameData::EnhanceBulletDamageFactor *
-                 BattleHooks::Get().BattleEnhanceBulletDamageFactor();
+                 BattleConnections::Boosts().BattleEnhanceBulletDamageFactor();
     _hitCount = std::floor(_hitCount);
     if (!_isDie && _hitCount <= 0) {
         ProcessDie();
@@ -443,15 +443,15 @@ void VenomCommon::Hitting(int damage) {
         HitCoin();
     }
     Vec2 at = transform().localPosition().xy();
-    BattleHooks::Get().SpawnEffect(2, at, {1, 1});
+    BattleConnections::Game().SpawnEffect(2, at, {1, 1});
     if (_isDie) {
         float s = _ballVO.BombScale * GameData::ExpandVenomScaleFactor;
-        BattleHooks::Get().SpawnEffect(EFF_BOMB_ACTION, at, {s, s});
+        BattleConnections::Game().SpawnEffect(EFF_BOMB_ACTION, at, {s, s});
     }
 }
 
 void VenomCommon::HitEff(Bullet& bullet, Vec2 hitPos) {
-    BattleHooks& hooks = BattleHooks::Get();
+    BattleToGame& hooks = BattleConnections::Game();
     const float h = _hitCount;
     const Vec2 at = transform().localPosition().xy();
     switch (bullet.type) {
@@ -504,7 +504,7 @@ void VenomCommon::HitEff(Bullet& bullet, Vec2 hitPos) {
 }
 
 void VenomCommon::ProcessDie() {
-    BattleHooks& hooks = BattleHooks::Get();
+    BattleToGame& hooks = BattleConnections::Game();
     const int gen = std::clamp(_ballVO.DivideCount, 1, 5);
     hooks.PlaySound(GameData::VenomDieSounds[static_cast<size_t>(gen - 1)]);
     _isDie = true;
@@ -513,13 +513,13 @@ void VenomCommon::ProcessDie() {
 
     if (_ballVO.DivideCount <= 1) {
         GameData::HitCount += 1;
-        hooks.AddTaskProgress("Destroy_1000", 1);
+        hooks.AddTaskProgress(TaskType::Destroy_1000, 1);
         GameData::ShowValue -= 1;
         if (_ballVO.ChildFlag == 0) hooks.DropCoins(*this);
         Send(UINotifications::BATTLE_SET_PROGRESS);
     } else {
         StartDivide();
-        hooks.AddTaskProgress("Destroy_1000", 1);
+        hooks.AddTaskProgress(TaskType::Destroy_1000, 1);
     }
     if (GameData::ShakeFlag == 0) ShowVibrator(_ballVO.DivideCount);
 
@@ -542,11 +542,11 @@ void VenomCommon::StartDivide() {
 
 void VenomCommon::ShowVibrator(int generations) {
     int i = std::clamp(generations, 1, 5) - 1;
-    BattleHooks::Get().ShowVibratorNoDelay(arr[static_cast<size_t>(i)]);
+    BattleConnections::Game().ShowVibratorNoDelay(arr[static_cast<size_t>(i)]);
 }
 
 void VenomCommon::CreateRandomItem(bool hadItem) {
-    BattleHooks& hooks = BattleHooks::Get();
+    BattleToItems& hooks = BattleConnections::Items();
     const Vec3 at = transform().localPosition();
     const Vec2 dir = Unit(_curMoveSpeed).xy();
     float draw = engine::Random::Value();
@@ -575,7 +575,7 @@ void VenomCommon::CreateRandomItem(bool hadItem) {
     }
 }
 
-void VenomCommon::HitCoin() { BattleHooks::Get().HitCoin(*this); }
+void VenomCommon::HitCoin() { BattleConnections::Game().HitCoin(*this); }
 
 // ---- Hit count, text and colour -----------------------------------------------------------------------
 

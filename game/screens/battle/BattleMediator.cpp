@@ -13,7 +13,7 @@
 #include "game/battle/BallManager.h"
 #include "game/battle/role/RoleManager.h"
 #include "game/core/AudioManager.h"
-#include "game/core/BattleHooks.h"
+#include "game/battle/BattleConnections.h"
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
@@ -28,7 +28,7 @@
 #include "game/data/ResPath.h"
 #include "game/data/ShareManager.h"
 #include "game/screens/battle/BattleView.h"
-#include "game/screens/battle/ItemIconSource.h"
+#include "game/battle/ItemIconSource.h"
 #include "game/screens/battle/UIItemIcon.h"
 #include "game/screens/battle/UIItemIconRenderer.h"
 #include "game/services/AnalyticsEventReport.h"
@@ -369,7 +369,7 @@ void BattleMediator::ExitGame() {
     Play(v->animRoot, ANIM_BG_OUT);
     Play(v->animWidgetLevel, _crossLevel ? ANIM_NEXT_LEVEL_EXIT_GAME : ANIM_EXIT_GAME);
     _crossLevel = false;
-    IBattleHooks::Get().CleanAllItems();
+    BattleConnections::Items().CleanAllItems();
     BallManager::Instance().Clean();
 }
 

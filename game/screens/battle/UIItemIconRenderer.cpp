@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
-#include "game/screens/battle/ItemIconSource.h"
+#include "game/battle/ItemIconSource.h"
 
 void UIItemIconRenderer::Deserialize(const nlohmann::json& fields) {
     engine::ReadField(fields, "countDown", _countDownPath);

@@ -12,7 +12,7 @@
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
-#include "game/core/UpgradeHooks.h"
+#include "game/battle/rewards/FloatRewards.h"
 #include "game/core/ViewNames.h"
 #include "game/data/GameData.h"
 #include "game/data/GameText.h"
@@ -201,8 +201,7 @@ void DialogMediator::GetTaskReward(bool byVideo, int slot) {
     tasks.ClaimReward(slot, byVideo ? static_cast<float>(VIDEO_MULTIPLE) : 1.0f);
     GameFacade::Instance().SendNotification(UN::TASK_REWARD, slot);
     Send(UN::MAIN_TASK_TIP);
-    IUpgradeHooks::Get().FloatByCircle(ResPath::FLOATCOIN, 20, {0, 0}, GameData::CoinRecoverTopLeftPos, 0.25f,
-                                       UIManager::LAYER_SPRITE_SHORT, [] { WalletCredit::AnnounceCoins(); });
+    FloatRewards::FlyPieces(ResPath::FLOATCOIN, 20, GameData::CoinRecoverTopLeftPos, [] { WalletCredit::AnnounceCoins(); });
     if (byVideo) AnalyticsEventReport::SendShowVedio("taskgold");
     AnalyticsEventReport::GetMissionReward(static_cast<int>(type), byVideo ? 1 : 0);
     AudioManager::Instance().PlaySound("coin", 0.8f, 4, 0.2f);

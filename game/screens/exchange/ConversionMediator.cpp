@@ -11,7 +11,6 @@
 #include "game/battle/rewards/FloatRewards.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameFacade.h"
-#include "game/core/ServiceShims.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"
@@ -23,6 +22,7 @@
 #include "game/data/WalletCredit.h"
 #include "game/screens/exchange/ConversionView.h"
 #include "game/screens/widgets/ShopWidgets.h"
+#include "game/services/ServiceOptions.h"
 
 using UN = UINotifications;
 using VN = ViewNames;
@@ -48,7 +48,7 @@ void ConversionMediator::OnRegister() {
     v.txtTitle->SetText(GameText::CONVERSION_TITLE);
     v.txtConvert->SetText(GameText::CONVERT);
     v.txtGetMore->SetText(GameText::item_sale_getmore);
-    if (ServiceShims::IsIPhone()) ShopWidgets::SetActive(v.btnFree, false);
+    if (ServiceOptions::Current().IsIPhone()) ShopWidgets::SetActive(v.btnFree, false);
 }
 
 void ConversionMediator::HandleNotification(const engine::Notification& n) {

@@ -18,7 +18,6 @@
 #include "game/battle/rewards/FloatRewards.h"
 #include "game/core/AudioManager.h"
 #include "game/core/GameFacade.h"
-#include "game/core/ServiceShims.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"
@@ -32,6 +31,7 @@
 #include "game/screens/itemshop/UIPropShopItem.h"
 #include "game/screens/widgets/ShopWidgets.h"
 #include "game/services/AnalyticsEventReport.h"
+#include "game/services/ServiceOptions.h"
 
 using UN = UINotifications;
 using VN = ViewNames;
@@ -61,7 +61,7 @@ void PropShopMediator::OnRegister() {
     v.getMoreTxt->SetText(GameText::item_sale_getmore);
     for (size_t i = 0; i < v.btnItem.size(); ++i)
         v.btnItem[i]->onClick.AddListener([this, i] { ClickSelect(static_cast<int>(i)); });
-    if (ServiceShims::IsIPhone()) ShopWidgets::SetActive(v.btnShop, false);
+    if (ServiceOptions::Current().IsIPhone()) ShopWidgets::SetActive(v.btnShop, false);
 }
 
 void PropShopMediator::HandleNotification(const engine::Notification& n) {

@@ -5,11 +5,11 @@
 #include "engine/io/Log.h"
 #include "game/core/DialogData.h"
 #include "game/core/GameFacade.h"
-#include "game/core/ServiceShims.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"
 #include "game/data/GameText.h"
+#include "game/services/ServiceOptions.h"
 
 namespace velmoraGame {
 
@@ -102,7 +102,7 @@ void LevelNewItemComponent::SetImageGray(const engine::Material* material) {
 
 void LevelNewItemComponent::OnClick() {
     UIManager& ui = UIManager::Instance();
-    if (ServiceShims::IsIPhone()) {
+    if (ServiceOptions::Current().IsIPhone()) {
         ui.HideView(ViewNames::LEVEL_VIEW);
         return;
     }

@@ -15,10 +15,10 @@
 #include "game/core/AudioManager.h"
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
-#include "game/core/ServiceShims.h"
+#include "game/services/ServiceOptions.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
-#include "game/core/UpgradeHooks.h"
+#include "game/battle/rewards/FloatRewards.h"
 #include "game/core/ViewNames.h"
 #include "game/data/DiamondManager.h"
 #include "game/data/GameData.h"
@@ -148,7 +148,7 @@ void MainMediator::OnRegister() {
     _mainAtlas = "GameAtlas/MainAtlas";
     v.shooterImg->SetSprite(_mainAtlas + "/" + ShootingSprite());
 
-    if (ServiceShims::IsIPhone()) {
+    if (ServiceOptions::Current().IsIPhone()) {
         SetActive(v.btnShop, false);
     } else {
         v.btnDiamondAdd->onClick.AddListener([&ui] { ui.ShowView(VN::SHOP_VIEW, UN::SHOP_INIT); });
@@ -403,8 +403,7 @@ void MainMediator::ClickDiamondOfflineCallback(bool finished) {
     dm.DoGotShowVideoReward(false);
     _diamondBurst = true;
     const engine::Vec3 icon = V().traDiamondIcon->position();
-    IUpgradeHooks::Get().FloatByCircle(ResPath::FLOATDIAMOND, 20, {0, 0}, {icon.x, icon.y}, 0.25f,
-                                       UIManager::LAYER_SPRITE_SHORT, [this] {
+    FloatRewards::FlyPieces(ResPath::FLOATDIAMOND, 20, {icon.x, icon.y}, [this] {
                                            _diamondBurst = false;
                                            WalletCredit::AnnounceDiamonds();
                                            SetDiamondOfflineTime();

@@ -15,7 +15,7 @@
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
-#include "game/core/UpgradeHooks.h"
+#include "game/battle/rewards/FloatRewards.h"
 #include "game/core/ViewNames.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/DiamondManager.h"
@@ -435,8 +435,7 @@ void ResultMediator::CoinPulse() {
 
 void ResultMediator::CoinFlight(float amount) {
     if (GameData::CurGetCoin > 0) {
-        IUpgradeHooks::Get().FloatByCircle(ResPath::FLOATCOIN, 20, {0, 0}, GameData::CoinRecoverTopLeftPos, 0.25f,
-                                           UIManager::LAYER_SPRITE, nullptr);
+        FloatRewards::FlyPieces(ResPath::FLOATCOIN, 20, GameData::CoinRecoverTopLeftPos, nullptr);
         // Saved now; the pieces only show it. The counter moves when they land.
         WalletCredit::AddCoins(amount, false);
         After(0.8f, [amount] {
@@ -449,8 +448,7 @@ void ResultMediator::CoinFlight(float amount) {
 }
 
 void ResultMediator::CoinBurst() {
-    IUpgradeHooks::Get().FloatByCircle(ResPath::FLOATCOIN, 20, {0, 0}, GameData::CoinRecoverTopLeftPos, 0.25f,
-                                       UIManager::LAYER_SPRITE, nullptr);
+    FloatRewards::FlyPieces(ResPath::FLOATCOIN, 20, GameData::CoinRecoverTopLeftPos, nullptr);
     AudioManager::Instance().PlaySound("coin", 0.8f, 4, 0.2f);
 }
 
@@ -565,8 +563,7 @@ void ResultMediator::OnClickGetResultDiamond() {
         _isGetDiamond = true;
         SetActive(&view.tranDiamondStorage->gameObject(), false);
         const engine::Vec3 icon = view.tranDiamondIcon->position();
-        IUpgradeHooks::Get().FloatByCircle(ResPath::FLOATDIAMOND, 20, {0, 0}, {icon.x, icon.y}, 0.25f,
-                                           UIManager::LAYER_SPRITE_SHORT, nullptr);
+        FloatRewards::FlyPieces(ResPath::FLOATDIAMOND, 20, {icon.x, icon.y}, nullptr);
         DiamondStorageManager::Instance().ShowVideoAndClean(_diamond);
         AudioManager::Instance().PlaySound("coin", 0.8f, 4, 0.2f);
     });
@@ -583,8 +580,7 @@ void ResultMediator::DepositStorage() {
     DiamondStorageManager& box = DiamondStorageManager::Instance();
     if (box.GetProcess() < 1) {
         const engine::Vec3 target = v.btnJumpLuckyBox->transform().position();
-        IUpgradeHooks::Get().FloatByCircle(ResPath::FLOATDIAMOND, 20, {0, 0}, {target.x, target.y}, 0.25f,
-                                           UIManager::LAYER_SPRITE_SHORT, nullptr);
+        FloatRewards::FlyPieces(ResPath::FLOATDIAMOND, 20, {target.x, target.y}, nullptr);
         box.AddStorageDiamond(_diamond);
     }
 }

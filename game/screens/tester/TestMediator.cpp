@@ -15,7 +15,6 @@
 #include "game/battle/role/Player.h"
 #include "game/battle/role/RoleManager.h"
 #include "game/core/CommandNotifications.h"
-#include "game/core/ServiceShims.h"
 #include "game/core/UINotifications.h"
 #include "game/data/BattleItemManager.h"
 #include "game/data/ConfigManager.h"
@@ -24,6 +23,7 @@
 #include "game/screens/background/BackgroundMediator.h"
 #include "game/screens/tester/TestView.h"
 #include "game/screens/tester/TesterInput.h"
+#include "game/services/ServiceOptions.h"
 
 #ifndef CELLBURST_VERSION
 #define CELLBURST_VERSION "dev"
@@ -77,7 +77,7 @@ void StoreWeaponLevel(int weapon, int property, int level) {
 }
 
 int BackgroundCount() {
-    return ServiceShims::IsIPhone() ? BackgroundMediator::BG_COUNT
+    return ServiceOptions::Current().IsIPhone() ? BackgroundMediator::BG_COUNT
                                     : static_cast<int>(ResPath::BACKGROUNDS.size());
 }
 }  // namespace

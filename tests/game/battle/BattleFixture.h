@@ -13,7 +13,7 @@
 #include "engine/time/Timer.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/BallManager.h"
-#include "game/battle/BattleHooks.h"
+#include "game/battle/BattleConnections.h"
 #include "game/battle/bullets/Bullet.h"
 #include "game/battle/levels/BattleWalls.h"
 #include "game/battle/levels/LevelCommon.h"
@@ -23,7 +23,9 @@
 
 namespace battletest {
 
-struct RecordingHooks : BattleHooks {
+/// The battle's three outward connections as one recorder; what it does not record answers as an empty
+/// stand-in would (a 10.8-unit screen, no sound, no coins, no items, factors of 1).
+struct RecordingHooks : BattleToGame, BattleToItems, BattleToBoosts {
     engine::Transform* layer = nullptr;
     int dropItemCount = 0;
     int coinDrops = 0;
@@ -39,6 +41,22 @@ struct RecordingHooks : BattleHooks {
     void PlaySound(const std::string& name) override { sounds.push_back(name); }
     std::vector<int> DropItemWeight() override { return itemWeights; }
     void SpawnItem(engine::Vec3, int kind, engine::Vec2, bool) override { itemsSpawned.push_back(kind); }
+
+    float ScreenHalfWidth() override { return 5.4f; }
+    void LayerShake(int, float, engine::Vec3, int, float, bool) override {}
+    bool IsIOS() override { return false; }
+    void Shake(int) override {}
+    void ShowVibratorNoDelay(int) override {}
+    void AddTaskProgress(TaskType, int) override {}
+    void CoinValueInit() override {}
+    void HitCoin(VenomCommon&) override {}
+    bool ItemTest(int&, int&, float&) override { return false; }
+    void CleanAllItems() override {}
+    float BattleEnhanceBulletDamageFactor() override { return 1; }
+    float BattleItemWeakenVenomSpeedFactor() override { return 1; }
+
+    /// Makes `h` the battle's connections.
+    static void Connect(RecordingHooks& h) { BattleConnections::Connect(h, h, h); }
 };
 
 class BattleTest : public EngineSceneTest {
@@ -51,10 +69,10 @@ protected:
         layer->transform().SetLocalPosition({0, 0, 40});
         engine::GameObject* walls = engine::GameObject::Create("TranWall");
         BattleWalls::Build(walls->transform());
-        auto h = std::make_unique<RecordingHooks>();
-        h->layer = &layer->transform();
-        hooks = h.get();
-        BattleHooks::Install(std::move(h));
+        ownHooks = std::make_unique<RecordingHooks>();
+        ownHooks->layer = &layer->transform();
+        hooks = ownHooks.get();
+        RecordingHooks::Connect(*hooks);
     }
 
     void TearDown() override {
@@ -62,7 +80,8 @@ protected:
         engine::Tweens::KillAll();
         BallManager::ResetInstance();
         scene.reset();
-        BattleHooks::Install(nullptr);
+        BattleConnections::Disconnect();
+        ownHooks.reset();
         EngineSceneTest::TearDown();
     }
 
@@ -97,6 +116,7 @@ protected:
     }
 
     RecordingHooks* hooks = nullptr;
+    std::unique_ptr<RecordingHooks> ownHooks;
 };
 
 /// Degrees from straight up to the velocity, counter-clockwise positive.

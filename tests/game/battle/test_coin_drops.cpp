@@ -108,7 +108,9 @@ TEST_F(CoinTest, LastGenerationDeathGoesThroughTheHook) {
     };
     auto h = std::make_unique<DropHooks>();
     h->layer = hooks->layer;
-    BattleHooks::Install(std::move(h));
+    hooks = h.get();
+    RecordingHooks::Connect(*h);
+    ownHooks = std::move(h);
     GameData::CurLevel = 9;  // no single-piece drops: 0, 2 or 3
     CoinValueManager::Instance().Init();
     VenomCommon* venom = SpawnRow(1, 1, {0, 0, 0});

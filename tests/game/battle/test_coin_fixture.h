@@ -8,7 +8,6 @@
 #include "game/battle/rewards/FloatRewards.h"
 #include "game/battle/rewards/RewardComponents.h"
 #include "game/battle/role/BattleAudio.h"
-#include "game/data/EconomyHooks.h"
 #include "game/data/ResPath.h"
 
 namespace battletest {
@@ -26,7 +25,6 @@ protected:
     void TearDown() override {
         BattleAudio::sink = nullptr;
         GameData::Notifier = nullptr;
-        EconomyHooks::Clear();
         FloatRewards::CoinCounterPos = nullptr;
         FloatRewards::MainCounterPos = nullptr;
         FloatPiecePool::ResetInstance();

@@ -1,5 +1,10 @@
 // Floating pieces: battle coins landing on the HUD counter, parking and reuse, and reward bursts.
+#include <stdexcept>
+
 #include "test_coin_fixture.h"
+#include "game/core/CoreConnections.h"
+#include "game/data/EconomyManagers.h"
+#include "game/screens/ScreenConnections.h"
 #include "engine/io/Prefs.h"
 #include "game/battle/rewards/FloatDiamond.h"
 #include "game/data/WalletCredit.h"
@@ -140,14 +145,14 @@ TEST_F(CoinTest, DefaultCounterIsTopLeftUntilTheHudSetsIt) {
 }
 
 TEST_F(CoinTest, BurstCreditsOnceOneSecondOfGameTimeAfterItStarts) {
-    FloatRewards::InstallEconomyHook();
-    ASSERT_TRUE(EconomyHooks::FlyPieces);
+    // The data managers' bursts go through the screens' side of their connection.
+    ScreensSide screens;
     GameData::CurCoin = 100;
     // A claim saves its coins, then the burst only announces them.
     WalletCredit::AddCoins(50, false);
     EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("CurCoin", 0), 150);
     int announced = 0;
-    EconomyHooks::FlyPieces(ResPath::FLOATCOIN, 20, kCounter, [&] {
+    screens.FlyPieces(ResPath::FLOATCOIN, 20, kCounter, [&] {
         ++announced;
         WalletCredit::AnnounceCoins();
     });
@@ -196,16 +201,16 @@ TEST_F(CoinTest, BurstOfDiamondsFliesToTheDiamondCounter) {
     EXPECT_EQ(Count("BATTLE_VIEW_GET_COIN_ANI"), 0);
 }
 
-TEST_F(CoinTest, EconomyHookIsOursOnlyWhenFree) {
-    bool theirs = false;
-    EconomyHooks::FlyPieces = [&](const std::string&, int, engine::Vec2, std::function<void()>) { theirs = true; };
-    FloatRewards::InstallEconomyHook();
-    EconomyHooks::FlyPieces(ResPath::FLOATCOIN, 1, {}, nullptr);
-    EXPECT_TRUE(theirs);
-    FloatRewards::ClearEconomyHook();
-    EXPECT_TRUE(EconomyHooks::FlyPieces);
-    EconomyHooks::FlyPieces = nullptr;
-    FloatRewards::InstallEconomyHook();
-    FloatRewards::ClearEconomyHook();
-    EXPECT_FALSE(EconomyHooks::FlyPieces);
+TEST_F(CoinTest, DataManagersBurstsReachThePiecesOnceConnected) {
+    // Unconnected, a manager's burst fails loudly instead of vanishing.
+    EconomyManagers::Disconnect();
+    EXPECT_THROW(EconomyManagers::Screens().FlyPieces(ResPath::FLOATCOIN, 1, {}, nullptr), std::logic_error);
+    ScreensSide screens;
+    DataServicesSide services;
+    EconomyManagers::Connect(services, screens);
+    EconomyManagers::Screens().FlyPieces(ResPath::FLOATCOIN, 3, kCounter, nullptr);
+    engine::GameObject* burstLayer = scene->FindRoot("LayerUI_110");
+    ASSERT_NE(burstLayer, nullptr);
+    EXPECT_EQ(Coins(&burstLayer->transform()).size(), 3u);
+    EconomyManagers::Disconnect();
 }

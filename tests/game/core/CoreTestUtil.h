@@ -1,6 +1,6 @@
 #pragma once
-// Shared pieces of the core tests: recorders for the battle, manager and service call sites, and a
-// booted headless game.
+// Shared pieces of the core tests: a recorder in place of the battle's connection, taps on the sounds,
+// the analytics events and the event report, and a booted headless game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +9,17 @@
 #include <vector>
 
 #include "engine/io/Log.h"
-#include "game/core/BattleHooks.h"
-#include "game/core/GameHarness.h"
-#include "game/core/ManagerHooks.h"
-#include "game/core/ServiceShims.h"
+#include "engine/time/Timer.h"
+#include "game/app/GameHarness.h"
+#include "game/core/AudioManager.h"
+#include "game/core/CoreConnections.h"
+#include "game/core/GameFacade.h"
+#include "game/data/FirstNpcManager.h"
+#include "game/data/GameData.h"
+#include "game/screens/ScreenConnections.h"
+#include "game/services/AnalyticsEvent.h"
+#include "game/services/AnalyticsEventReport.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/services/ServiceOptions.h"
 
 namespace coretest {
@@ -31,9 +38,16 @@ struct CallLog {
     }
 };
 
-class RecordingBattle : public IBattleHooks {
+/// The core's connection to the battle as a recorder.
+class RecordingBattle : public CoreToBattle {
 public:
     explicit RecordingBattle(std::shared_ptr<CallLog> log) : _log(std::move(log)) {}
+    /// What LeaderLocalY answers.
+    float leaderY = GameData::Player_InitPos.y;
+    /// Keeps each burst's completion in `burstDone` instead of landing it 1 s later.
+    bool holdBursts = false;
+    std::function<void()> burstDone;
+
     void BallInit(int level, const LevelStruct&) override { Add("BallInit " + std::to_string(level)); }
     void BallStart() override { Add("BallStart"); }
     void BallClean() override { Add("BallClean"); }
@@ -52,82 +66,74 @@ public:
     void ContinueLeader(bool, bool) override { Add("ContinueLeader"); }
     void WingmanPlay() override { Add("WingmanPlay"); }
     void WingmanOut() override { Add("WingmanOut"); }
+    void ChangeLeaderWeapon() override { Add("ChangeLeaderWeapon " + std::to_string(GameData::WeaponID)); }
+    float LeaderLocalY() override { return leaderY; }
     void BulletClean() override { Add("BulletClean"); }
     void CleanAllItems() override { Add("CleanAllItems"); }
     void AddEffAction(int id, const char* cls) override { Add("AddEffAction " + std::to_string(id) + " " + cls); }
-
-private:
-    void Add(std::string c) { _log->calls.push_back(std::move(c)); }
-    std::shared_ptr<CallLog> _log;
-};
-
-class RecordingManagers : public IManagerHooks {
-public:
-    explicit RecordingManagers(std::shared_ptr<CallLog> log) : _log(std::move(log)) {}
-    bool retryAffordable = false;
-    bool firstNpc = false;
-    std::string GetText(int id) override { return "text " + std::to_string(id); }
-    void DailyRefresh() override { Add("DailyRefresh"); }
-    void DiamondClean() override { Add("DiamondClean"); }
-    bool DiamondRetryAffordable() override { return retryAffordable; }
-    void GuideInitStart() override { Add("GuideInitStart"); }
-    void TaskAddProgress(const std::string& type, int n) override { Add("Task " + type + " " + std::to_string(n)); }
-    void LuckyDrawInitList() override { Add("LuckyDrawInitList"); }
-    bool CanShowFirstNpc() override { return firstNpc; }
-    void ShowMaxWeapon(bool passed) override { Add(std::string("ShowMaxWeapon ") + (passed ? "1" : "0")); }
-    void ReloadSetData() override { Add("ReloadSetData"); }
-    void TestDataInit() override { Add("TestDataInit"); }
-
-private:
-    void Add(std::string c) { _log->calls.push_back(std::move(c)); }
-    std::shared_ptr<CallLog> _log;
-};
-
-class RecordingServices : public ServiceShims {
-public:
-    explicit RecordingServices(std::shared_ptr<CallLog> log) : _log(std::move(log)) {}
-    std::string abReviveAnswer;
-    void Event(const std::string& id, const std::vector<std::string>& params) override {
-        std::string c = "Event " + id;
-        for (const auto& p : params) c += " " + p;
-        Add(c);
+    void SpawnUpgradeEffect(engine::Vec3 p, float s) override {
+        Add("Effect " + AnalyticsEvent::FloatText(p.x) + " " + AnalyticsEvent::FloatText(p.y) + " " +
+            AnalyticsEvent::FloatText(p.z) + " " + AnalyticsEvent::FloatText(s));
     }
-    void EventValue(const std::string& id, const std::vector<std::string>&, int) override { Add("EventValue " + id); }
-    void LevelStart(const std::string& l) override { Add("LevelStart " + l); }
-    void LevelFinish(const std::string& l) override { Add("LevelFinish " + l); }
-    void LevelFail(const std::string& l) override { Add("LevelFail " + l); }
-    std::string GetABTestKey(const std::string&) override { return abReviveAnswer; }
-    void ClickAndShowView(const std::string& key) override { Add("ClickAndShowView " + key); }
+    void FloatByCircle(const std::string& path, int count, engine::Vec2, engine::Vec2, float, int layer,
+                       std::function<void()> done) override {
+        Add("Float " + path + " " + std::to_string(count) + " " + std::to_string(layer));
+        if (holdBursts)
+            burstDone = std::move(done);
+        else if (done)
+            engine::Timer::Register(1.0f, std::move(done));
+    }
 
 private:
     void Add(std::string c) { _log->calls.push_back(std::move(c)); }
     std::shared_ptr<CallLog> _log;
 };
 
-/// Installs the recorders for the life of the fixture.
+/// The screens' real side, with the offline collector's position replaceable.
+class TestScreens : public CoreToScreens {
+public:
+    std::optional<std::optional<engine::Vec3>> collector;  // set: answer this instead of the real screen
+    ScreensSide real;
+    void RegisterViews(UIManager& ui, bool iphone) override { real.RegisterViews(ui, iphone); }
+    void RegisterTestView(UIManager& ui) override { real.RegisterTestView(ui); }
+    void RegisterTutorialView(UIManager& ui) override { real.RegisterTutorialView(ui); }
+    bool IsInterim(const std::string& key) override { return real.IsInterim(key); }
+    std::optional<engine::Vec3> OfflineCollectorPos() override { return collector ? *collector : real.OfflineCollectorPos(); }
+    engine::Button* PropertyTabButton(int tab) override { return real.PropertyTabButton(tab); }
+    std::optional<engine::Vec3> MainPropertyPos() override { return real.MainPropertyPos(); }
+    engine::Button* MainUpgradeButton(int row) override { return real.MainUpgradeButton(row); }
+};
+
+/// Puts the recorder in place of the battle and taps the sounds, events and reports for the life of
+/// the fixture.
 class RecordedTest : public ::testing::Test {
 protected:
     RecordedTest() {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         log = std::make_shared<CallLog>();
-        auto battle = std::make_unique<RecordingBattle>(log);
-        auto managers = std::make_unique<RecordingManagers>(log);
-        auto services = std::make_unique<RecordingServices>(log);
-        managersPtr = managers.get();
-        servicesPtr = services.get();
-        IBattleHooks::Install(std::move(battle));
-        IManagerHooks::Install(std::move(managers));
-        ServiceShims::Install(std::move(services));
+        battle = std::make_unique<RecordingBattle>(log);
+        screens = std::make_unique<TestScreens>();
+        AudioManager::Tap = [l = log](const std::string& name) { l->calls.push_back("Sound " + name); };
+        AnalyticsManager::Tap = [l = log](const std::string& line) { l->calls.push_back(line); };
+        AnalyticsEventReport::Tap = [l = log](const std::string& line) { l->calls.push_back(line); };
+        ConnectCore();
     }
     ~RecordedTest() override {
         SetPlatform("android");
-        IBattleHooks::Install(nullptr);
-        IManagerHooks::Install(nullptr);
-        ServiceShims::Install(nullptr);
+        AudioManager::Tap = nullptr;
+        AnalyticsManager::Tap = nullptr;
+        AnalyticsEventReport::Tap = nullptr;
+    }
+    /// The recorder and the screens on the facade in use (a boot makes a new facade: the harness
+    /// connects them through the game's options instead).
+    void ConnectCore() { GameFacade::Instance().Connect(*battle, *screens); }
+    void UseFakes(GameOptions& o) {
+        o.fakes.coreToBattle = battle.get();
+        o.fakes.coreToScreens = screens.get();
     }
     std::shared_ptr<CallLog> log;
-    RecordingManagers* managersPtr = nullptr;
-    RecordingServices* servicesPtr = nullptr;
+    std::unique_ptr<RecordingBattle> battle;
+    std::unique_ptr<TestScreens> screens;
 };
 
 /// A whole game on an in-memory store, booted and through its two start-up routines.
@@ -136,9 +142,12 @@ protected:
     void SetUp() override {
         GameHarness::Options o;
         o.memoryStore = true;
+        UseFakes(o.game);
         Configure(o);
         game = std::make_unique<GameHarness>(o);
         ASSERT_TRUE(game->Boot());
+        // The opening story and its first NPC line have tests of their own; here they are seen.
+        FirstNpcManager::Instance().SetShowFirstNpc();
         BeforeFirstFrame();
         game->Step(2);
     }

@@ -9,6 +9,8 @@
 #include "game/core/ViewNames.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
+#include "game/data/LanguageManager.h"
+#include "game/data/NpcData.h"
 
 using namespace coretest;
 using CN = CommandNotifications;
@@ -55,13 +57,15 @@ TEST_F(DialogueCheck, AShownOnceLineOpensTheFirstTimeOnly) {
     EXPECT_EQ(CheckStart(), 0);
     ASSERT_EQ(catcher->lines.size(), 1u);
     const DialogueVO& vo = catcher->lines[0];
-    EXPECT_EQ(vo.content, "text 7");
+    const std::string text7 = LanguageManager::Instance().GetLanguage()->GetTxt(7);
+    EXPECT_FALSE(text7.empty());
+    EXPECT_EQ(vo.content, text7);
     EXPECT_EQ(vo.npcID, 3);
     EXPECT_EQ(vo.type, DialogueType::GameBegin);
     EXPECT_FALSE(vo.firstClickStart);
     EXPECT_FLOAT_EQ(vo.moveSpeed, 0.5f);
     EXPECT_TRUE(UIManager::Instance().GetView<BaseView>(ViewNames::DIALOGUE_VIEW)->IsShow());
-    EXPECT_TRUE(managersPtr->NpcContains(10));
+    EXPECT_TRUE(GameData::NpcData->Contains(10));
     // Closing the line runs the level-start action.
     ASSERT_TRUE(vo.callback);
     vo.callback();
@@ -81,10 +85,11 @@ TEST_F(DialogueCheck, ARepeatedLineOpensEveryTime) {
 TEST_F(DialogueCheck, TheSecondStartRowShowsWhenTheFirstWasSeen) {
     // Start rows sit at even positions; the odd ones between are after-pass rows.
     SetRows({Row(10, 1, 0, 1), Row(11, 9, 0), Row(12, 1, 0, 2), Row(13, 9, 0)});
-    managersPtr->NpcSave(10);
+    GameData::NpcData->SaveNpcLevelID(10);
     EXPECT_EQ(CheckStart(), 0);
     ASSERT_EQ(catcher->lines.size(), 1u);
-    EXPECT_EQ(catcher->lines[0].content, "text 2");
+    EXPECT_EQ(catcher->lines[0].content, LanguageManager::Instance().GetLanguage()->GetTxt(2));
+    EXPECT_FALSE(catcher->lines[0].content.empty());
 }
 
 TEST_F(DialogueCheck, EachCheckLooksAtItsOwnHalfOfTheTable) {

@@ -7,11 +7,14 @@
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
 #include "game/core/GamingProxy.h"
-#include "game/core/StubScreens.h"
 #include "game/core/UIManager.h"
 #include "game/core/ViewNames.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/GameClock.h"
 #include "game/data/GameData.h"
+#include "game/data/MaxWeaponManager.h"
+#include "game/data/TaskManager.h"
+#include "game/services/AnalyticsManager.h"
 
 using namespace coretest;
 using CN = CommandNotifications;
@@ -39,12 +42,31 @@ protected:
     }
 };
 
-TEST_F(GameFlow, FirstMainScreenAtStartUp) {
+// With today's mission set already drawn (before the first main screen), so the login can count.
+class GameFlowWithTasks : public GameFlow {
+protected:
+    void BeforeFirstFrame() override {
+        for (int i = 0; i < 6; ++i) {
+            engine::Prefs::SetInt("TaskType_" + std::to_string(i), i + 1);
+            engine::Prefs::SetInt("TaskProgress_" + std::to_string(i), 0);
+            engine::Prefs::SetInt("TaskReward_" + std::to_string(i), 0);
+        }
+        GameData::SetTaskTime(GameClock::LocalTicks() + 3600LL * 10000000LL);
+        GameData::SetTaskRefresh(1);
+        TaskManager::Instance().list.clear();
+        TaskManager::Instance().Init();
+    }
+};
+
+TEST_F(GameFlowWithTasks, FirstMainScreenAtStartUp) {
     EXPECT_EQ(GameData::GameState, GameStateType::Main);
     EXPECT_GE(log->IndexOf("Event GameBaseLoadSuc type@新手登录首页"), 0);
     EXPECT_GE(log->IndexOf("EventValue GameBaseLoadTime"), 0);
     EXPECT_EQ(log->Count("LeaderSpawn"), 1);
-    EXPECT_EQ(log->Count("Task DailyLogin 1"), 1);
+    // The daily login counts once.
+    const int login = TaskManager::Instance().GetIndex(TaskType::DailyLogin);
+    ASSERT_GE(login, 0);
+    EXPECT_EQ(TaskManager::Instance().GetList()[static_cast<size_t>(login)].progress, 1);
     EXPECT_TRUE(Shown(ViewNames::MAIN_VIEW));
     EXPECT_TRUE(Shown(ViewNames::BATTLE_VIEW));
     EXPECT_TRUE(Shown(ViewNames::BACKGROUND_VIEW));
@@ -101,7 +123,6 @@ TEST_F(GameFlow, GamePassAdvancesAndStoresTheLevelBeforeThePassScreen) {
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_GE(log->IndexOf("Event BattleSuc failedtimes@2 lvId@0"), 0);
     EXPECT_GE(log->IndexOf("BulletClean"), 0);
-    EXPECT_GE(log->IndexOf("ShowMaxWeapon 1"), 0);
     game->Step(89);
     EXPECT_EQ(Index(NamesFrom(from), "BATTLE_PASS_GAME"), -1);
     game->Step(1);
@@ -122,7 +143,8 @@ TEST_F(GameFlow, GameFailPausesAndOffersTheReviveOneSecondLater) {
         GameData::GameState = GameStateType::Gaming;
         GameData::ReviveCount = c.reviveCount;
         GameData::ReviveCountMax = c.reviveMax;
-        managersPtr->retryAffordable = c.affordable;
+        // Diamonds enough for a paid revive, or none.
+        GameData::CurDiamond = c.affordable ? 1e6f : 0;
         SetPlatform(c.platform);
         UIManager::Instance().HideView(ViewNames::RESULT_VIEW);
         log->calls.clear();
@@ -142,6 +164,23 @@ TEST_F(GameFlow, GameFailPausesAndOffersTheReviveOneSecondLater) {
         auto names = NamesFrom(from);
         EXPECT_GE(Index(names, c.expected), 0);
         SetPlatform("android");
+    }
+}
+
+TEST_F(GameFlow, APassOrAFailSetsTheChanceOfTheMaxWeaponOffer) {
+    struct Case {
+        const char* end;
+        int chance;  // a pass 10, a first fail of the day 100
+    };
+    for (Case c : {Case{CN::GAME_PASS, MaxWeaponManager::WIN_RATE}, Case{CN::GAME_FAIL, 100}}) {
+        SCOPED_TRACE(c.end);
+        GameData::CurLevel = MaxWeaponManager::FIRST_LEVEL - 1;
+        MaxWeaponManager::Instance().MaxOpenToday = 0;
+        ConfigManager::Instance().CommonJson = {::CommonStruct{-1}};
+        StartLevel();
+        Send(c.end);
+        EXPECT_EQ(ConfigManager::Instance().CommonJson.front().Value, c.chance);
+        GameData::GameState = GameStateType::Main;
     }
 }
 
@@ -265,7 +304,7 @@ TEST_F(GameFlow, ReviveLimitFromTheAbValue) {
         GameData::GameTest = c.mode;
         GameData::ReviveType = ReviveType::One;
         GameData::ReviveCountMax = 5;
-        servicesPtr->abReviveAnswer = c.answer;
+        AnalyticsManager::Instance().SetABTestValue(GameData::REVIVE_STATE_KEY, c.answer);
         GameFacade::Instance().RetrieveProxy<GamingProxy>(GamingProxy::NAME)->SetLevelData();
         EXPECT_EQ(GameData::ReviveType, c.type);
         EXPECT_EQ(GameData::ReviveCountMax, c.max);

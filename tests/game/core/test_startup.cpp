@@ -9,7 +9,9 @@
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
 #include "game/core/GameManager.h"
-#include "game/core/StubScreens.h"
+#include "game/data/GameUtils.h"
+#include "game/screens/background/BackgroundView.h"
+#include "game/screens/background/OldBackgroundView.h"
 #include "game/core/UIManager.h"
 #include "game/core/ViewNames.h"
 #include "game/data/GameData.h"
@@ -29,6 +31,7 @@ protected:
         o.memoryStore = memory;
         scene.urlController = false;
         o.game.scene = scene;
+        UseFakes(o.game);
         SetPlatform(platform);
         return std::make_unique<GameHarness>(o);
     }
@@ -92,9 +95,10 @@ TEST_F(StartUp, MusicDependsOnTheTestModeAndTheSwitch) {
         EXPECT_EQ(GameData::IsGameManagerTest, c.isTest);
         EXPECT_EQ(UIManager::Instance().HasView(VN::TEST_VIEW), c.isTest);
         if (c.isTest) {
-            EXPECT_TRUE(UIManager::Instance().GetView<TestView>(VN::TEST_VIEW)->IsShow());
+            EXPECT_TRUE(UIManager::Instance().GetView<BaseView>(VN::TEST_VIEW)->IsShow());
         }
-        EXPECT_EQ(log->Count("TestDataInit") > 0, c.mode != GameTestMode::NoTest);
+        // A test mode's data set-up gives the tester unlimited coins.
+        EXPECT_EQ(GameData::CurCoin == GameUtils::UnitToFloat("10Y"), c.mode != GameTestMode::NoTest);
         log->calls.clear();
     }
 }

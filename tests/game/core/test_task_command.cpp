@@ -6,44 +6,36 @@
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
-#include "game/core/UpgradeHooks.h"
 #include "game/core/ViewNames.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/EconomyManagers.h"
 #include "game/data/GameClock.h"
 #include "game/data/GameData.h"
 #include "game/data/TaskManager.h"
+#include "game/services/RewardedVideoService.h"
+#include "game/services/Services.h"
 
 using namespace coretest;
 using CN = CommandNotifications;
 
 namespace {
 
-class TaskRecorder : public IUpgradeHooks {
+// The rewarded-video service: every placement ready; a test answers the open video itself.
+class VideoFake : public IRewardedVideoService {
 public:
-    explicit TaskRecorder(std::shared_ptr<CallLog> log) : _log(std::move(log)) {}
-    std::function<void(bool)> video;
-    std::function<void()> burstDone;
-    /// Lets the burst land by the default (1 s later) instead of keeping it.
-    bool defaultBurst = false;
-    void ShowVideo(const std::string& unit, const std::string& path, std::function<void(bool)> cb) override {
-        Add("Video " + unit + " " + path);
-        video = std::move(cb);
+    int shown = 0;
+    ResultCallback open;
+    void Initialize(const std::string&, bool) override {}
+    bool IsReady(const std::string&) override { return true; }
+    void Show(const std::string&, ResultCallback cb) override {
+        ++shown;
+        open = std::move(cb);
     }
-    void FloatByCircle(const std::string& path, int count, engine::Vec2 start, engine::Vec2 target, float duration, int layer,
-                       std::function<void()> done) override {
-        Add("Float " + path + " " + std::to_string(count) + " " + std::to_string(layer));
-        if (defaultBurst)
-            IUpgradeHooks::FloatByCircle(path, count, start, target, duration, layer, std::move(done));
-        else
-            burstDone = std::move(done);
+    /// The open video ends, watched to the end or not.
+    void Answer(bool watched) {
+        ASSERT_TRUE(open);
+        open(watched ? ShowResult::Finished : ShowResult::Skipped);
     }
-    void SendShowVedio(const std::string& path) override { Add("ShowVedio " + path); }
-    void GetMissionReward(int id, int m) override { Add("MissionReward " + std::to_string(id) + " " + std::to_string(m)); }
-
-private:
-    void Add(std::string c) { _log->calls.push_back(std::move(c)); }
-    std::shared_ptr<CallLog> _log;
 };
 
 void Send(const std::string& name, std::any body = {}) { GameFacade::Instance().SendNotification(name, std::move(body)); }
@@ -53,11 +45,10 @@ void Send(const std::string& name, std::any body = {}) { GameFacade::Instance().
 class TaskCommand : public BootedGameTest {
 protected:
     TaskCommand() {
-        auto rec = std::make_unique<TaskRecorder>(log);
-        recorder = rec.get();
-        IUpgradeHooks::Install(std::move(rec));
+        // The bursts' completions wait for the test.
+        battle->holdBursts = true;
     }
-    ~TaskCommand() override { IUpgradeHooks::Install(nullptr); }
+    void BeforeFirstFrame() override { Services::SetVideo(video); }
 
     /// Stores a valid set for today (types, progress, claimed) and loads it; the reward base is 1K.
     void StoreSet(std::array<int, 6> types, std::array<int, 6> progress, std::array<int, 6> claimed = {}) {
@@ -80,7 +71,7 @@ protected:
         GameData::InitPlayerPrefs();
         TaskManager::Instance().Init();
     }
-    TaskRecorder* recorder = nullptr;
+    std::shared_ptr<VideoFake> video = std::make_shared<VideoFake>();
 };
 
 TEST_F(TaskCommand, AFinishedMissionOpensTheClaimDialog) {
@@ -111,12 +102,12 @@ TEST_F(TaskCommand, TheFinalMissionPaysOnceAfterItsVideoAndIsSavedWithTheClaim) 
     GameData::SetCurCoin(100);
     GameData::CoinRecoverTopLeftPos = {-4, 8};
     Send(CN::TASK_GETREWARD_FINAL, 5);
-    ASSERT_GE(log->IndexOf("Video " + GameData::AD_VEDIO + " taskgold"), 0);
+    ASSERT_EQ(video->shown, 1);
     EXPECT_FLOAT_EQ(GameData::CurCoin, 100.0f);  // nothing before the video ends
-    ASSERT_TRUE(recorder->video);
+    ASSERT_TRUE(video->open);
 
     size_t from = game->Trace().size();
-    recorder->video(true);
+    video->Answer(true);
     // Claimed and credited at once (1K x 1.5), both saved; the counter is told when the coins land.
     EXPECT_FLOAT_EQ(GameData::CurCoin, 1600.0f);
     EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("CurCoin"), 1600.0f);
@@ -126,17 +117,16 @@ TEST_F(TaskCommand, TheFinalMissionPaysOnceAfterItsVideoAndIsSavedWithTheClaim) 
     EXPECT_EQ(game->Trace()[from].body, "5");
     EXPECT_GE(log->IndexOf("Float GameObject/Item/FloatCoin 20 110"), 0);
     EXPECT_LT(log->IndexOf("ShowVedio taskgold"), log->IndexOf("MissionReward 8 1"));
-    ASSERT_TRUE(recorder->burstDone);
-    recorder->burstDone();
+    ASSERT_TRUE(battle->burstDone);
+    battle->burstDone();
     expected = {"TASK_REWARD", "MAIN_TASK_TIP", "SET_COIN", "PROPERTY_GOLD_REFRESH_GUIDE"};
     EXPECT_EQ(NamesFrom(from), expected);
     EXPECT_FLOAT_EQ(GameData::CurCoin, 1600.0f);  // the landing adds nothing more
 
     // A second answer or a second claim pays nothing.
-    recorder->video(true);
-    recorder->video = nullptr;
+    video->Answer(true);
     Send(CN::TASK_GETREWARD_FINAL, 5);
-    EXPECT_FALSE(recorder->video);
+    EXPECT_EQ(video->shown, 1);
     EXPECT_FLOAT_EQ(GameData::CurCoin, 1600.0f);
 
     // The process ends: the claim and the coins are both there.
@@ -149,18 +139,18 @@ TEST_F(TaskCommand, AnEndDuringTheBurstKeepsTheReward) {
     StoreSet({1, 2, 3, 4, 5, 8}, {1, 3, 3, 5, 20, 5});
     GameData::SetCurCoin(0);
     Send(CN::TASK_GETREWARD_FINAL, 5);
-    recorder->video(true);
+    video->Answer(true);
     Reload();  // before the pieces land
     EXPECT_FLOAT_EQ(GameData::CurCoin, 1500.0f);
     EXPECT_FALSE(TaskManager::Instance().IsReward(5));
 }
 
 TEST_F(TaskCommand, TheCoinsLandOneSecondAfterTheBurstStarts) {
-    recorder->defaultBurst = true;
+    battle->holdBursts = false;
     StoreSet({1, 2, 3, 4, 5, 8}, {1, 3, 3, 5, 20, 5});
     Send(CN::TASK_GETREWARD_FINAL, 5);
     size_t from = game->Trace().size();
-    recorder->video(true);
+    video->Answer(true);
     game->Step(59);
     auto names = NamesFrom(from);
     EXPECT_EQ(std::count(names.begin(), names.end(), "SET_COIN"), 0);
@@ -174,22 +164,22 @@ TEST_F(TaskCommand, ASkippedVideoLeavesTheFinalMissionClaimable) {
     GameData::SetCurCoin(0);
     Send(CN::TASK_GETREWARD_FINAL, 5);
     size_t from = game->Trace().size();
-    recorder->video(false);
+    video->Answer(false);
     EXPECT_TRUE(NamesFrom(from).empty());
     EXPECT_TRUE(TaskManager::Instance().IsReward(5));
     EXPECT_FLOAT_EQ(GameData::CurCoin, 0.0f);
     // Another try works.
     Send(CN::TASK_GETREWARD_FINAL, 5);
-    recorder->video(true);
+    video->Answer(true);
     EXPECT_FLOAT_EQ(GameData::CurCoin, 1500.0f);
 }
 
 TEST_F(TaskCommand, AnUnfinishedFinalMissionPlaysNoVideo) {
     StoreSet({1, 2, 3, 4, 5, 8}, {1, 3, 3, 5, 20, 4});
     Send(CN::TASK_GETREWARD_FINAL, 5);
-    EXPECT_FALSE(recorder->video);
+    EXPECT_EQ(video->shown, 0);
     Send(CN::TASK_GETREWARD_FINAL, std::string("5"));
-    EXPECT_FALSE(recorder->video);
+    EXPECT_EQ(video->shown, 0);
 }
 
 TEST_F(TaskCommand, UpgradesCountAndAreSaved) {

@@ -10,7 +10,7 @@
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
-#include "game/core/UpgradeHooks.h"
+#include "game/core/GameFacade.h"
 #include "game/core/ViewNames.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"

@@ -5,7 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameFacade.h"
-#include "game/core/StubScreens.h"
+#include "game/screens/main/MainView.h"
+#include "game/screens/result/ResultView.h"
 #include "game/core/UIManager.h"
 #include "game/core/ViewNames.h"
 

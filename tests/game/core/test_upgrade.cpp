@@ -13,7 +13,6 @@
 #include "game/core/GameFacade.h"
 #include "game/core/UIManager.h"
 #include "game/core/ViewNames.h"
-#include "game/core/UpgradeHooks.h"
 #include "game/core/UpgradeProxy.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
@@ -25,28 +24,6 @@ using CN = CommandNotifications;
 
 namespace {
 
-class UpgradeRecorder : public IUpgradeHooks {
-public:
-    explicit UpgradeRecorder(std::shared_ptr<CallLog> log) : _log(std::move(log)) {}
-    std::optional<engine::Vec3> collector;
-    void ChangeLeaderWeapon() override { Add("ChangeLeaderWeapon " + std::to_string(GameData::WeaponID)); }
-    float LeaderLocalY() override { return -3.25f; }
-    void SpawnUpgradeEffect(engine::Vec3 p, float s) override {
-        Add("Effect " + AnalyticsEvent::FloatText(p.x) + " " + AnalyticsEvent::FloatText(p.y) + " " +
-            AnalyticsEvent::FloatText(p.z) + " " + AnalyticsEvent::FloatText(s));
-    }
-    void PlaySound(const std::string& name) override { Add("Sound " + name); }
-    void CostGold(float coins, const std::string& path) override { Add("CostGold " + AnalyticsEvent::FloatText(coins) + " " + path); }
-    void SendShowVedio(const std::string& path) override { Add("ShowVedio " + path); }
-    void SendUpgrade(const std::string& type, bool byVideo, int id) override {
-        Add("Upgrade " + type + " " + (byVideo ? "1" : "0") + " " + std::to_string(id));
-    }
-    std::optional<engine::Vec3> OfflineCollectorPos() override { return collector; }
-
-private:
-    void Add(std::string c) { _log->calls.push_back(std::move(c)); }
-    std::shared_ptr<CallLog> _log;
-};
 
 /// A store that remembers the order of its writes.
 class WriteOrderStore : public engine::PrefStore {
@@ -84,11 +61,10 @@ WeaponLevelStruct WeaponRow(int k) {
 class UpgradeTest : public BootedGameTest {
 protected:
     UpgradeTest() {
-        auto rec = std::make_unique<UpgradeRecorder>(log);
-        recorder = rec.get();
-        IUpgradeHooks::Install(std::move(rec));
+        battle->leaderY = -3.25f;
+        // No main screen's collector unless a test puts one.
+        screens->collector = std::optional<engine::Vec3>{};
     }
-    ~UpgradeTest() override { IUpgradeHooks::Install(nullptr); }
 
     void SetUp() override {
         BootedGameTest::SetUp();
@@ -112,7 +88,7 @@ protected:
 
     UpgradeProxy& Proxy() { return *GameFacade::Instance().RetrieveProxy<UpgradeProxy>(UpgradeProxy::NAME); }
 
-    UpgradeRecorder* recorder = nullptr;
+    void SetCollector(std::optional<engine::Vec3> at) { screens->collector = at; }
 };
 
 struct PaidCase {
@@ -212,15 +188,15 @@ TEST_F(UpgradeTest, ThePaidLevelIsSavedBeforeTheCoins) {
 }
 
 TEST_F(UpgradeTest, CoinEffectPlaysAtTheCollectorAndTheFreeOneAtTheLastPlace) {
-    recorder->collector = engine::Vec3{1.5f, -4, 7};
+    SetCollector(engine::Vec3{1.5f, -4, 7});
     Send(CN::COIN_PORPERTY_UPGRADE, 0);
     EXPECT_GE(log->IndexOf("Effect 1.5 -4 0 2"), 0);
-    recorder->collector = engine::Vec3{9, 9, 0};  // the free path does not look again
+    SetCollector(engine::Vec3{9, 9, 0});  // the free path does not look again
     log->calls.clear();
     Send(CN::COIN_PORPERTY_UPGRADE_FREE, 1);
     EXPECT_GE(log->IndexOf("Effect 1.5 -4 0 2"), 0);
     // Without the main screen the last place stays.
-    recorder->collector.reset();
+    SetCollector(std::nullopt);
     log->calls.clear();
     Send(CN::COIN_PORPERTY_UPGRADE, 1);
     EXPECT_GE(log->IndexOf("Effect 1.5 -4 0 2"), 0);
@@ -397,16 +373,15 @@ TEST_F(UpgradeOnDisk, ABoughtLevelAndItsPriceSurviveARestart) {
     EXPECT_FLOAT_EQ(GameData::CurCoin, 1000 - price);
 }
 
-// The default hooks find the main screen's collector by its child path.
+// The screens' own side finds the main screen's collector by its child path.
 class UpgradeDefaults : public BootedGameTest {};
 
 TEST_F(UpgradeDefaults, TheCoinEffectPlaceIsTheCollectorButton) {
-    IUpgradeHooks::Install(nullptr);
     BaseView* main = UIManager::Instance().GetView<BaseView>(ViewNames::MAIN_VIEW);
     ASSERT_NE(main->Root(), nullptr);
     engine::Transform* parent = main->Root()->transform().Find("TranOffline/ImgOffline/BtnGet");
     ASSERT_NE(parent, nullptr) << "the main screen carries the offline collector";
-    ASSERT_TRUE(IUpgradeHooks::Get().OfflineCollectorPos().has_value());
+    ASSERT_TRUE(GameFacade::Instance().Screens().OfflineCollectorPos().has_value());
     parent->SetPosition({2.5f, -6, 0});  // wherever the collector stands, the effect follows it
     engine::Vec3 at = parent->position();
     ASSERT_NE(at.x, 0.0f);

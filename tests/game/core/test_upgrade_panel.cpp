@@ -10,7 +10,6 @@
 #include "game/core/GameFacade.h"
 #include "game/core/PropertyProxy.h"
 #include "game/core/UIManager.h"
-#include "game/core/UpgradeHooks.h"
 #include "game/core/ViewNames.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
@@ -20,13 +19,13 @@ using CN = CommandNotifications;
 
 namespace {
 
-class PanelRecorder : public IUpgradeHooks {
+// The upgrade offers' draws, scripted and logged.
+class PanelRecorder {
 public:
     explicit PanelRecorder(std::shared_ptr<CallLog> log) : _log(std::move(log)) {}
     /// The next draws; an empty queue draws the lowest value.
     std::deque<int> draws;
-    void ChangeLeaderWeapon() override { _log->calls.push_back("ChangeLeaderWeapon " + std::to_string(GameData::WeaponID)); }
-    int RandomRange(int a, int b) override {
+    int RandomRange(int a, int b) {
         _log->calls.push_back("Draw " + std::to_string(a) + " " + std::to_string(b));
         if (draws.empty()) return a;
         int v = draws.front();
@@ -50,11 +49,14 @@ WeaponLevelStruct PricedRow() {
 class UpgradePanel : public BootedGameTest {
 protected:
     UpgradePanel() {
-        auto rec = std::make_unique<PanelRecorder>(log);
-        recorder = rec.get();
-        IUpgradeHooks::Install(std::move(rec));
+        own = std::make_unique<PanelRecorder>(log);
+        recorder = own.get();
     }
-    ~UpgradePanel() override { IUpgradeHooks::Install(nullptr); }
+    void BeforeFirstFrame() override {
+        GameFacade::Instance().RetrieveProxy<PropertyProxy>(PropertyProxy::NAME)->draw = [this](int a, int b) {
+            return recorder->RandomRange(a, b);
+        };
+    }
 
     void SetUp() override {
         BootedGameTest::SetUp();
@@ -90,6 +92,7 @@ protected:
         for (int& l : GameData::WeaponLevels) l = 2;
     }
 
+    std::unique_ptr<PanelRecorder> own;
     PanelRecorder* recorder = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeDataSides.h"
 #include "engine/io/Prefs.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameClock.h"
@@ -22,8 +23,11 @@ protected:
         GameData::Loaders = {};
         GameData::Notifier = [this](const std::string& name) { sent.push_back(name); };
         ConfigManager::Instance().Clear();
+        fake.Clear();
+        fake.Connect();
     }
     void TearDown() override {
+        EconomyManagers::Disconnect();
         GameData::Notifier = nullptr;
         GameData::ResetToDefaults();
         ConfigManager::Instance().Clear();
@@ -57,4 +61,6 @@ protected:
     }
 
     std::vector<std::string> sent;
+    /// The managers' analytics, attribution, host and screen calls.
+    FakeDataSides fake;
 };

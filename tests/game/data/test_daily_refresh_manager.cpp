@@ -141,7 +141,7 @@ TEST_F(DailyRefresh, ResetClearsTheGuideStart) {
 
 TEST_F(DailyRefresh, TheShareRewardIsPaidOnceADay) {
     std::vector<float> report;
-    EconomyHooks::ShareAndGotDiamond = [&](int n, float before) { report = {static_cast<float>(n), before}; };
+    fake.on.ShareAndGotDiamond = [&](int n, float before) { report = {static_cast<float>(n), before}; };
     GameData::SetCurDiamond(5);
     ShareManager::GotShareReward();
     EXPECT_EQ(GameData::CurDiamond, 15.0f);
@@ -231,7 +231,7 @@ TEST_F(DailyRefresh, MaxWeaponOfferWithoutACommonRow) {
 
 TEST_F(DailyRefresh, TheFirstNpcShowsOnce) {
     int shown = 0;
-    EconomyHooks::ShowFirstNpcTip = [&] { ++shown; };
+    fake.on.ShowFirstNpcTip = [&] { ++shown; };
     FirstNpcManager& f = FirstNpcManager::Instance();
     EXPECT_TRUE(f.CanShowFirstNpc());
     f.ShowFirstNpcTip();

@@ -41,7 +41,7 @@ TEST_F(Diamonds, ExchangeNeedsTheDiamonds) {
     EXPECT_EQ(GameData::CurDiamond, 9.0f);
 
     std::vector<float> report;
-    EconomyHooks::DiamondExchange = [&](int n, float oldD, float gold, float oldGold) {
+    fake.on.DiamondExchange = [&](int n, float oldD, float gold, float oldGold) {
         report = {static_cast<float>(n), oldD, gold, oldGold};
     };
     sent.clear();
@@ -57,7 +57,7 @@ TEST_F(Diamonds, ExchangeNeedsTheDiamonds) {
 TEST_F(Diamonds, PaidRevivesCostTenMoreEachTimeInARun) {
     GameData::SetCurDiamond(100);
     std::vector<int> costs;
-    EconomyHooks::DiamondRelive = [&](int times, float, int cost) { costs.push_back(times * 1000 + cost); };
+    fake.on.DiamondRelive = [&](int times, float, int cost) { costs.push_back(times * 1000 + cost); };
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(dm().IsEnough(dm().CalCostDiamondRetry()));
         dm().SetUseDiamondRetry();
@@ -95,7 +95,7 @@ TEST_F(Diamonds, VideoDiamondsCoolDownForThirtyMinutes) {
     EXPECT_TRUE(dm().IsCanGotShowVideoReward());
     EXPECT_EQ(dm().RemainGetShowVideoRewardTime(), 0);
     int reports = 0;
-    EconomyHooks::GotDiamondByVideo = [&] { ++reports; };
+    fake.on.GotDiamondByVideo = [&] { ++reports; };
     dm().DoGotShowVideoReward();
     EXPECT_EQ(GameData::CurDiamond, 10.0f);
     EXPECT_EQ(Prefs::GetString("GotShowVideoRewardTime", ""), std::to_string(kNowMs));

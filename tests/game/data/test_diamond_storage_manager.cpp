@@ -51,7 +51,7 @@ TEST_F(SavingBox, PaysOutFromFourHundredFifty) {
 
 TEST_F(SavingBox, AVideoSharePaysTheWalletNotTheBox) {
     int reported = 0;
-    EconomyHooks::ShowVideoDiamondStorage = [&](int n) { reported = n; };
+    fake.on.ShowVideoDiamondStorage = [&](int n) { reported = n; };
     box().SetTotalDiamond(100);
     box().ShowVideoAndClean(7);
     EXPECT_EQ(GameData::CurDiamond, 7.0f);

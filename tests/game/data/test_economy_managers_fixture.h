@@ -11,7 +11,6 @@
 #include "DataFixture.h"
 #include "engine/time/Random.h"
 #include "game/data/BattleItemManager.h"
-#include "game/data/EconomyHooks.h"
 #include "game/data/EconomyManagers.h"
 
 class FakeBoost : public BattleItemBoost {
@@ -45,7 +44,7 @@ protected:
         for (int id = 1; id <= 5; ++id) c.BattleItemJson.push_back({id, "e", 10 * id, 20 + id, "item" + std::to_string(id)});
         c.CommonJson = {::CommonStruct{0}};
         engine::Random::Seed(1234);
-        EconomyHooks::Clear();
+        fake.Clear();
         boosts.clear();
         BattleItemManager::BoostFactory = [this](const BattleItemStruct& row) {
             auto b = std::make_shared<FakeBoost>(row.ID);
@@ -56,7 +55,7 @@ protected:
             sent.push_back(name);
             bodies.push_back({name, body});
         };
-        EconomyHooks::FlyPieces = [this](const std::string& path, int count, engine::Vec2,
+        fake.on.FlyPieces = [this](const std::string& path, int count, engine::Vec2,
                                           std::function<void()> onArrive) {
             bursts.push_back({path, count, std::move(onArrive)});
         };
@@ -65,7 +64,7 @@ protected:
     }
 
     void TearDown() override {
-        EconomyHooks::Clear();
+        fake.Clear();
         BattleItemManager::BoostFactory = nullptr;
         GameData::BodyNotifier = nullptr;
         EconomyManagers::ResetAll();

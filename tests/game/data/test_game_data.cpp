@@ -4,6 +4,7 @@
 
 #include "DataFixture.h"
 #include "engine/io/Log.h"
+#include "game/data/GameText.h"
 #include "game/data/GameUtils.h"
 
 namespace {
@@ -247,6 +248,44 @@ TEST_F(Economy, StartValuesOfTheStore) {
     EXPECT_TRUE(GameData::IsMusice);
     EXPECT_EQ(GameData::TaskFirePowerCost, "0");
     EXPECT_EQ(GameData::ActualLevelReject, -1);
+}
+
+TEST_F(DataTest, TheStateIsThreePlainRecordsThatTheStaticNamesReachAndAResetAssigns) {
+    // The names are the records' fields.
+    GameData::CurLevel = 7;
+    GameData::IsDie = true;
+    GameData::IsMusice = false;
+    GameData::WeaponLevels[3] = 2;
+    GameData::CoinInCurrentLevel.push_back(4);
+    EXPECT_EQ(GameData::Saved.CurLevel, 7);
+    EXPECT_TRUE(GameData::Run.IsDie);
+    EXPECT_FALSE(GameData::Settings.IsMusice);
+    EXPECT_EQ(&GameData::WeaponLevels, &GameData::Saved.WeaponLevels);
+    // A reset is an assignment of fresh records: every field at its start value, the build settings kept.
+    GameData::GARDE_URL = "https://example.invalid/store";
+    GameData::ResetToDefaults();
+    const SavedProgress fresh;
+    EXPECT_EQ(GameData::CurLevel, fresh.CurLevel);
+    EXPECT_EQ(GameData::WeaponID, -1);
+    EXPECT_EQ(GameData::WeaponLevels, fresh.WeaponLevels);
+    EXPECT_EQ(GameData::WeaponMaxLevelFree, fresh.WeaponMaxLevelFree);
+    EXPECT_FALSE(GameData::IsDie);
+    EXPECT_TRUE(GameData::CoinInCurrentLevel.empty());
+    EXPECT_TRUE(GameData::IsMusice);
+    EXPECT_EQ(GameData::GARDE_URL, "https://example.invalid/store");
+    GameData::GARDE_URL.clear();
+}
+
+TEST(GameTextState, TheTextsAreOneRecordPutBackByAssignment) {
+    const std::string english = GameTexts{}.COLLECT;
+    GameText::COLLECT = "Einsammeln";
+    GameText::TASK_TITLE[0] = "Anmelden";
+    EXPECT_EQ(GameText::Texts.COLLECT, "Einsammeln");
+    GameText::ResetToDefaults();
+    EXPECT_EQ(GameText::COLLECT, english);
+    EXPECT_EQ(GameText::COLLECT, "Collect");
+    EXPECT_EQ(GameText::TASK_TITLE[0], "Login game");
+    EXPECT_EQ(GameText::TASK_TITLE.size(), 8u);
 }
 
 }  // namespace

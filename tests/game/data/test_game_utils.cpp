@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "DataFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/io/Log.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/GameUtils.h"
 
 namespace {
@@ -182,6 +188,104 @@ TEST(GameUtilsSmall, DirectionsAndArrays) {
     EXPECT_TRUE(GameUtils::IsArryNullOrEmpty<int>(nullptr));
     EXPECT_TRUE(GameUtils::IsArryNullOrEmpty(empty));
     EXPECT_FALSE(GameUtils::IsArryNullOrEmpty(one));
+}
+
+// ---- Transform and tween helpers of the screens --------------------------------------------------------
+
+class UiHelpers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Tweens::KillAll();
+    }
+    void TearDown() override { engine::Tweens::KillAll(); }
+    static void Step(float dt, int n = 1) {
+        for (int i = 0; i < n; ++i) engine::Tweens::Update(dt, dt);
+    }
+    /// A rect under a 400 x 200 parent.
+    engine::RectTransform& Rect(engine::Vec2 anchorMin, engine::Vec2 anchorMax) {
+        engine::GameObject* parent = engine::GameObject::Create("parent");
+        engine::EnsureRectTransform(*parent).SetSizeDelta({400, 200});
+        engine::GameObject* child = engine::GameObject::Create("child", &parent->transform());
+        engine::RectTransform& r = engine::EnsureRectTransform(*child);
+        r.SetAnchors(anchorMin, anchorMax);
+        return r;
+    }
+    engine::Scene scene;
+};
+
+TEST_F(UiHelpers, StretchZeroesBothCornerOffsetsAndKeepsTheAnchors) {
+    struct Case {
+        engine::Vec2 anchorMin, anchorMax;
+        engine::Vec2 size;  // after
+    };
+    for (const Case& c : {Case{{0, 0}, {1, 1}, {400, 200}}, Case{{0, 0.5f}, {1, 0.5f}, {400, 0}},
+                          Case{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}}}) {
+        engine::RectTransform& r = Rect(c.anchorMin, c.anchorMax);
+        r.SetOffsetMin({10, 12});
+        r.SetOffsetMax({-20, -5});
+        GameUtils::SetUIStretch(r.transform());
+        EXPECT_EQ(r.offsetMin(), engine::Vec2(0, 0));
+        EXPECT_EQ(r.offsetMax(), engine::Vec2(0, 0));
+        EXPECT_EQ(r.anchorMin(), c.anchorMin);
+        EXPECT_EQ(r.anchorMax(), c.anchorMax);
+        EXPECT_EQ(r.size(), c.size);
+    }
+    // A plain transform has no corners to move.
+    engine::GameObject* plain = engine::GameObject::Create("plain");
+    plain->transform().SetLocalPosition({1, 2, 3});
+    GameUtils::SetUIStretch(plain->transform());
+    EXPECT_EQ(plain->transform().localPosition(), engine::Vec3(1, 2, 3));
+}
+
+TEST_F(UiHelpers, TheGreyMaterialIsTheEnginesGrey) { EXPECT_EQ(GameUtils::GetGrayMaterial(), engine::Material::Grey); }
+
+TEST_F(UiHelpers, ASlideInJumpsAwayWaitsThenOvershootsBackHome) {
+    engine::RectTransform& r = Rect({0.5f, 0.5f}, {0.5f, 0.5f});
+    r.SetAnchoredPosition({100, 50});
+    engine::Tween t = GameUtils::SetDOAnchorPosIn(r, 300, -40, 1.0f, 0.5f);
+    EXPECT_EQ(r.anchoredPosition(), engine::Vec2(400, 10));
+    Step(0.1f, 5);  // the delay
+    EXPECT_EQ(r.anchoredPosition(), engine::Vec2(400, 10));
+    float lowest = 400;
+    for (int i = 0; i < 10; ++i) {
+        Step(0.1f);
+        lowest = std::min(lowest, r.anchoredPosition().x);
+    }
+    EXPECT_LT(lowest, 100.0f) << "out-back passes the home position before settling";
+    EXPECT_NEAR(r.anchoredPosition().x, 100, 1e-3);
+    EXPECT_NEAR(r.anchoredPosition().y, 50, 1e-3);
+    EXPECT_FALSE(t.IsActive()) << "killed when complete";
+}
+
+TEST_F(UiHelpers, ASlideOutGoesToItsPointAndIsKilled) {
+    engine::RectTransform& r = Rect({0.5f, 0.5f}, {0.5f, 0.5f});
+    r.SetAnchoredPosition({0, 0});
+    engine::Tween t = GameUtils::SetDOAnchorPosOut(r, -250, 600, 0.5f, 0.2f);
+    Step(0.1f, 2);
+    EXPECT_EQ(r.anchoredPosition(), engine::Vec2(0, 0));
+    Step(0.1f, 6);
+    EXPECT_NEAR(r.anchoredPosition().x, -250, 1e-3);
+    EXPECT_NEAR(r.anchoredPosition().y, 600, 1e-3);
+    EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(UiHelpers, ARolledNumberClimbsToItsEndAndTheTweenStays) {
+    std::vector<float> shown;
+    engine::Tween t = GameUtils::RollNumber(10, 250, 1.0f, [&](float v) { shown.push_back(v); });
+    Step(0.1f, 12);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_GE(shown.front(), 10.0f);
+    EXPECT_FLOAT_EQ(shown.back(), 250.0f);
+    EXPECT_TRUE(t.IsActive()) << "not killed when complete";
+    EXPECT_TRUE(t.IsComplete());
+    // It can roll again.
+    shown.clear();
+    t.Restart();
+    Step(0.5f);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LT(shown.back(), 250.0f);
 }
 
 }  // namespace

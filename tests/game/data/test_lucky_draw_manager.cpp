@@ -87,7 +87,7 @@ TEST_F(LuckyDraw, OnceADay) {
 TEST_F(LuckyDraw, CoinPrizeIsAMultipleOfTheFirePowerPrice) {
     SetFirePrice(500);
     std::string reported;
-    EconomyHooks::DrawItem = [&](int type, const std::string& n) { reported = std::to_string(type) + ":" + n; };
+    fake.on.DrawItem = [&](int type, const std::string& n) { reported = std::to_string(type) + ":" + n; };
     ld().AddLuckyDraw({6, 0, 3, 10});
     // Saved with the confirmation; the pieces announce it when they land.
     EXPECT_EQ(GameData::CurCoin, 1500.0f);
@@ -114,7 +114,7 @@ TEST_F(LuckyDraw, DiamondPrizeIsAlwaysAHundred) {
 
 TEST_F(LuckyDraw, ItemPrizeIsTruncatedAndSilent) {
     std::string reported;
-    EconomyHooks::DrawItem = [&](int type, const std::string& n) { reported = std::to_string(type) + ":" + n; };
+    fake.on.DrawItem = [&](int type, const std::string& n) { reported = std::to_string(type) + ":" + n; };
     ld().AddLuckyDraw({1, 3, 2.9f, 10});
     EXPECT_EQ(GameData::BattleItemData->GetOwnBattleItem(3), 2);
     EXPECT_EQ(Prefs::GetInt("BattleItem3", 0), 2);

@@ -95,7 +95,7 @@ TEST_F(Snapshot, EmptyOrBrokenTextChangesNothing) {
     EXPECT_EQ(GameData::CurLevel, 3);
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(rm().GetReloadData());
-    EconomyHooks::GetSnapshotText = [] { return std::string(R"({"lv":20})"); };
+    fake.on.GetSnapshotText = [] { return std::string(R"({"lv":20})"); };
     EXPECT_TRUE(rm().GetReloadData());
     EXPECT_EQ(GameData::CurLevel, 20);
 }

@@ -26,7 +26,7 @@ class RowRun : public ShopRows, public ::testing::WithParamInterface<RowCase> {}
 TEST_P(RowRun, PaysAfterItsVideosAndStartsAgain) {
     const RowCase& c = GetParam();
     std::vector<std::array<int, 3>> reports;
-    EconomyHooks::ShowVideoBuyDiamond = [&](int id, int times, int got) { reports.push_back({id, times, got}); };
+    fake.on.ShowVideoBuyDiamond = [&](int id, int times, int got) { reports.push_back({id, times, got}); };
     EXPECT_EQ(shop().GetAdsToBuyTimes(c.row), c.need);
     EXPECT_EQ(shop().GetAdsDiamondNum(c.row), c.diamonds);
     for (int i = 1; i < c.need; ++i) {

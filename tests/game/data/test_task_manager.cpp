@@ -106,8 +106,8 @@ TEST_F(Tasks, CountingStopsAtTheTargetAndIsStoredAtOnce) {
 TEST_F(Tasks, FinishingFiveMissionsFinishesTheLastOne) {
     std::vector<int> finished;
     int attribution = 0;
-    EconomyHooks::FinishMission = [&](int type) { finished.push_back(type); };
-    EconomyHooks::AttributionFinishMission = [&] { ++attribution; };
+    fake.on.FinishMission = [&](int type) { finished.push_back(type); };
+    fake.on.AttributionFinishMission = [&] { ++attribution; };
     StoreSet({1, 2, 3, 5, 7, 8}, {0, 0, 2, 19, 999, 0});
     tm().Init();
     tm().AddProgress(TaskType::DailyLogin, 1);

@@ -29,7 +29,7 @@
 #include "game/data/GameData.h"
 #include "game/screens/battle/BattleMediator.h"
 #include "game/screens/battle/BattleView.h"
-#include "game/screens/battle/ItemIconSource.h"
+#include "game/battle/ItemIconSource.h"
 #include "game/screens/battle/UIItemIcon.h"
 #include "game/screens/battle/UIItemIconRenderer.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "engine/io/Prefs.h"
-#include "game/core/ManagerHooks.h"
+#include "game/data/NpcData.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/FirstNpcManager.h"
 #include "game/data/GameData.h"
@@ -88,7 +88,7 @@ void GameHarness::MarkIntroDone() {
     FirstNpcManager::Instance().SetShowFirstNpc();
     GameData::SetTutorialStat(TutorialStateType::Finish);
     for (const NpcLevelStruct& row : ConfigManager::Instance().NpcLevelStruct)
-        if (row.Repeat == 0) IManagerHooks::Get().NpcSave(row.ID);
+        if (row.Repeat == 0 && GameData::NpcData) GameData::NpcData->SaveNpcLevelID(row.ID);
 }
 
 void GameHarness::Step(int frames) {

@@ -1,8 +1,10 @@
-#include "game/core/GameApp.h"
+#include "game/app/GameApp.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
@@ -13,25 +15,95 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
-#include "game/core/AudioManager.h"
 #include "game/battle/BattleConnections.h"
+#include "game/core/AudioManager.h"
 #include "game/core/CoreConnections.h"
 #include "game/core/GameFacade.h"
-#include "game/core/GameFlowCommand.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTrace.h"
-#include "game/core/ResourceManager.h"
-#include "game/core/UIManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
 #include "game/data/LanguageManager.h"
+#include "game/data/ResetRegistry.h"
 #include "game/screens/widgets/SmallWidgets.h"
 #include "game/services/CallbackHandler.h"
 #include "game/services/GameSettings.h"
 #include "game/services/ServiceOptions.h"
 #include "game/services/Services.h"
+#include "game/screens/ScreenConnections.h"
 #include "game/services/UrlController.h"
+
+namespace {
+
+// The game's own side of every connection, alive from one boot to the next reset.
+struct OwnSides {
+    BattleSide battle;
+    BattleGameSide battleGame;
+    ItemsSide items;
+    BoostsSide boosts;
+    ScreensSide screens;
+    DataServicesSide dataServices;
+};
+std::unique_ptr<OwnSides>& Own() {
+    static std::unique_ptr<OwnSides> sides;
+    return sides;
+}
+
+template <class T>
+T& Pick(T* fake, T& own) {
+    return fake ? *fake : own;
+}
+
+// The compiler holds every real side to its whole interface: none of them may stay abstract.
+static_assert(!std::is_abstract_v<BattleSide> && !std::is_abstract_v<BattleGameSide> &&
+              !std::is_abstract_v<ScreensSide> && !std::is_abstract_v<DataServicesSide> &&
+              !std::is_abstract_v<ItemsSide> && !std::is_abstract_v<BoostsSide>);
+
+void ConnectAll(const GameConnectionFakes& f) {
+    auto& own = Own();
+    own = std::make_unique<OwnSides>();
+    EconomyManagers::Connect(Pick(f.dataToServices, static_cast<DataToServices&>(own->dataServices)),
+                             Pick(f.dataToScreens, static_cast<DataToScreens&>(own->screens)));
+    GameFacade::Instance().Connect(Pick(f.coreToBattle, static_cast<CoreToBattle&>(own->battle)),
+                                   Pick(f.coreToScreens, static_cast<CoreToScreens&>(own->screens)));
+    BattleConnections::Connect(Pick(f.battleToGame, static_cast<BattleToGame&>(own->battleGame)),
+                               Pick(f.battleToItems, static_cast<BattleToItems&>(own->items)),
+                               Pick(f.battleToBoosts, static_cast<BattleToBoosts&>(own->boosts)));
+}
+
+void DisconnectAll() {
+    EconomyManagers::Disconnect();
+    BattleConnections::Disconnect();
+    Own().reset();
+}
+[[maybe_unused]] const bool kReset = ResetRegistry::Add(ResetRegistry::kConnections, "connections", [] { DisconnectAll(); });
+
+// A readable class name for the connection list ("BattleSide", or the mangled name of a test's fake).
+template <class T>
+std::string ImplementerName(const T* side) {
+    if (!side) return {};
+    const std::type_info& t = typeid(*side);
+    if (t == typeid(BattleSide)) return "BattleSide";
+    if (t == typeid(BattleGameSide)) return "BattleGameSide";
+    if (t == typeid(ItemsSide)) return "ItemsSide";
+    if (t == typeid(BoostsSide)) return "BoostsSide";
+    if (t == typeid(ScreensSide)) return "ScreensSide";
+    if (t == typeid(DataServicesSide)) return "DataServicesSide";
+    return t.name();
+}
+
+template <class T>
+ConnectionState State(const Link<T>& link) {
+    ConnectionState s;
+    s.name = link.Name();
+    s.connected = link.Connected();
+    s.implementer = ImplementerName(link.Peek());
+    s.interim = s.implementer.rfind("Pending", 0) == 0;
+    return s;
+}
+
+}  // namespace
 
 void GameApp::DeclareFlags(engine::CommandLine& cl, GameOptions& options) {
     cl.AddSwitch("tester", "tester build: the tester panel and the test weapon table", [&options] {
@@ -141,8 +213,9 @@ bool GameApp::Boot(engine::Application& app, const GameOptions& options) {
         Services::InstallDesktop(ServiceOptions::Current(), !app.headless());
     GameSettings::ApplyToGameData();
     EconomyManagers::Install();
-    CoreConnections::Install();
+    ConnectAll(options.fakes);
     BattleConnections::Install();
+    ScreensSide::Install();
 
     // The start scene: camera, main canvas, then the manager that builds everything else.
     engine::GameObject::Create("MainCamera");
@@ -175,18 +248,18 @@ void GameApp::Shutdown(engine::Application& /*app*/) {
 void GameApp::ResetProcessState() {
     g_prepared = false;
     g_folderLock.reset();
-    GameTrace::Stop();
-    GameTrace::Clear();
-    UIManager::ResetInstance();
-    AudioManager::ResetInstance();
-    ResourceManager::ResetInstance();
-    engine::Facade::ResetInstance();
-    Services::Reset();
-    GameData::ResetToDefaults();
-    EconomyManagers::ResetAll();
-    CoreConnections::Clear();
-    BattleConnections::Clear();
-    LanguageManager::ClearLanguageOverride();
-    ConfigManager::Instance().Clear();
-    GameFlowData::Reset();
+    ResetRegistry::ResetAll();
+}
+
+std::vector<ConnectionState> GameApp::Connections() {
+    std::vector<ConnectionState> list;
+    GameFacade& facade = GameFacade::Instance();
+    list.push_back(State(facade.BattleLink()));
+    list.push_back(State(facade.ScreensLink()));
+    list.push_back(State(BattleConnections::GameLink()));
+    list.push_back(State(BattleConnections::ItemsLink()));
+    list.push_back(State(BattleConnections::BoostsLink()));
+    list.push_back(State(EconomyManagers::ServicesLink()));
+    list.push_back(State(EconomyManagers::ScreensLink()));
+    return list;
 }
