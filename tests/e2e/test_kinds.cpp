@@ -7,6 +7,22 @@
 #include <string>
 
 #include "engine/io/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/battle/viruses/VenomBlaster.h"
+#include "game/battle/viruses/VenomCopy.h"
+#include "game/battle/viruses/VenomHealer.h"
+#include "game/battle/viruses/VenomRegenerationer.h"
+#include "game/battle/viruses/VenomSlower.h"
+#include "game/battle/viruses/VenomSpawner.h"
+#include "game/battle/viruses/VenomSplasher.h"
+#include "game/battle/viruses/VenomSprinter.h"
+#include "game/battle/viruses/VenomTeamer.h"
+#include "game/battle/viruses/VenomTeamerHand.h"
+#include "game/battle/viruses/VenomTracker.h"
+#include "game/battle/widgets/LineSprite.h"
+#include "game/core/UIManager.h"
 #include "game/battle/BallManager.h"
 #include "game/battle/levels/LevelCommon.h"
 #include "game/battle/role/RoleManager.h"
@@ -25,6 +41,8 @@ struct KindLevel {
     int type;       // kind id
     int level;      // the level as the player counts it
     int combineId;  // the "BarrierCombine" row that lists the kind
+    int guns = 10;  // fire speed and power levels: weaker guns let the kind come near the ship
+    bool seek = false;  // the ship goes to meet the kind (its range is short)
 };
 
 std::ostream& operator<<(std::ostream& os, const KindLevel& k) { return os << k.kind; }
@@ -53,6 +71,45 @@ protected:
         game->Step(1);
     }
 
+    /// A live virus of the kind is doing what sets it apart (for the picture and the check that it acts).
+    static bool Acting(VenomCommon& v, int type) {
+        switch (type) {
+            case 1: if (auto* h = dynamic_cast<VenomHealer*>(&v)) return h->LinkCount() > 0; break;
+            case 2: if (auto* s = dynamic_cast<VenomSlower*>(&v)) return s->SlowPlayer() != nullptr; break;
+            case 3: if (auto* s = dynamic_cast<VenomSpawner*>(&v)) return s->IsSpawning() && GameData::NeedHitCount > 0 && v.GetBallVO().DivideCount > 1; break;
+            case 4: if (auto* t = dynamic_cast<VenomTracker*>(&v)) return t->GetIsTracked(); break;
+            case 5: return !v.GetIsFullHitCount();
+            case 6: return v.GetBallVO().DivideCount < 3 && v.GetBallVO().DivideValue == 0;  // a third child
+            case 7: if (auto* s = dynamic_cast<VenomSprinter*>(&v)) return s->SpeedFactor() > 1; break;
+            case 8: if (auto* b = dynamic_cast<VenomBlaster*>(&v)) return b->IsExploding(); break;
+            case 10:
+                if (auto* t = dynamic_cast<VenomTeamer*>(&v)) {
+                    for (VenomTeamerHand* h : t->Hands())
+                        if (h->HeldVenom()) return true;
+                }
+                break;
+            case 11: if (auto* c = dynamic_cast<VenomCopy*>(&v)) return c->IsCopying(); break;
+        }
+        return false;
+    }
+
+    /// The playfield as the player sees it, without the screens above it.
+    void Picture(const std::string& name) {
+        auto backend = engine::SdlBackend::CreateOffscreen(540, 960);
+        if (!backend) return;
+        std::vector<engine::GameObject*> hidden;
+        for (int order : {90, 100, 120, 130}) {
+            engine::GameObject& o = UIManager::Instance().GetLayerTran(order).gameObject();
+            if (o.activeSelf()) {
+                o.SetActive(false);
+                hidden.push_back(&o);
+            }
+        }
+        game->app().renderSystem().Render(game->app().scene(), *backend);
+        backend->SaveScreenshot(std::string(CELLBURST_TEST_BINARY_DIR) + "/kind_" + name + ".png");
+        for (engine::GameObject* o : hidden) o->SetActive(true);
+    }
+
     bool Over() const { return game->Count("GAME_PASS") + game->Count("GAME_FAIL") > 0; }
 
     std::unique_ptr<GameHarness> game;
@@ -63,19 +120,40 @@ protected:
 
 TEST_P(KindLevelRun, TheFollowerPassesWithEveryKillCounted) {
     const KindLevel& k = GetParam();
-    PrepareLevel(k.level, k.combineId, 10);
+    PrepareLevel(k.level, k.combineId, k.guns);
     ASSERT_TRUE(e2e::PressStartArea(*game, finger, kStartArea));
     bool seen = false;
+    int acting = 0;
     for (int f = 0; f < 60 * 400 && !Over(); ++f) {
         // Kept under hurt protection: the run checks the counts, not the follower's dodging.
         GameData::IsHurt = true;
-        e2e::FollowStep(*game, finger);
+        VenomCommon* near = nullptr;
+        if (k.seek) {
+            for (engine::Transform* t : BallManager::Instance().GetBarrierTrans()) {
+                auto* v = t->gameObject().GetComponent<VenomCommon>();
+                if (v && v->GetBallVO().Type == k.type && t->position().y < 8 && (!near || t->position().y < near->transform().position().y)) near = v;
+            }
+        }
+        if (near) {
+            const engine::Vec3 p = near->transform().position();
+            e2e::SteerShipTo(*game, finger, {p.x, std::max(p.y - 1.6f, -9.0f)});
+            game->Step(1);
+        } else {
+            e2e::FollowStep(*game, finger);
+        }
+        bool now = false;
         for (engine::Transform* t : BallManager::Instance().GetBarrierTrans()) {
             auto* v = t->gameObject().GetComponent<VenomCommon>();
-            if (v && v->GetBallVO().Type == k.type) seen = true;
+            if (!v || v->GetBallVO().Type != k.type) continue;
+            seen = true;
+            // In sight, below the HUD.
+            now = now || (Acting(*v, k.type) && t->position().y < 6.5f && t->position().y > -8.5f);
         }
+        // The picture a few frames into the first time the kind acts.
+        if (now && ++acting == 8) Picture(k.kind);
     }
     EXPECT_TRUE(seen) << "no " << k.kind << " came on the field";
+    EXPECT_GE(acting, 8) << "no " << k.kind << " did what it does";
     ASSERT_EQ(game->Count("GAME_FAIL"), 0) << "kills " << GameData::HitCount << " of " << GameData::NeedHitCount;
     ASSERT_EQ(game->Count("GAME_PASS"), 1) << "kills " << GameData::HitCount << " of " << GameData::NeedHitCount
                                            << ", field " << GameData::ShowValue;
@@ -88,8 +166,8 @@ TEST_P(KindLevelRun, TheFollowerPassesWithEveryKillCounted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KindLevelRun,
-                         ::testing::Values(KindLevel{"Healer", 1, 8, 15}, KindLevel{"Slower", 2, 12, 23},
-                                           KindLevel{"Spawner", 3, 16, 31}, KindLevel{"Tracker", 4, 20, 39},
+                         ::testing::Values(KindLevel{"Healer", 1, 8, 15}, KindLevel{"Slower", 2, 12, 23, 1},
+                                           KindLevel{"Spawner", 3, 16, 31}, KindLevel{"Tracker", 4, 20, 39, 6, true},
                                            KindLevel{"Regenerationer", 5, 30, 59}, KindLevel{"Splasher", 6, 27, 54},
                                            KindLevel{"Sprinter", 7, 36, 72}, KindLevel{"Blaster", 8, 41, 81},
                                            KindLevel{"Teamer", 10, 55, 109}, KindLevel{"Copy", 11, 55, 110}),

@@ -3,11 +3,29 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/battle/viruses/VenomCommon.h"
 #include "game/battle/viruses/VenomTeamer.h"
 #include "game/battle/viruses/VenomTeamerHand.h"
 
-void VenomTeamerCaptured::Awake() { _capturedVenom = GetComponent<VenomCommon>(); }
+namespace {
+constexpr const char* kMarkSprite = "GameAtlas/BattleAtlas/venom_ring_dash";
+const engine::Color kMarkColor{0.54f, 0.42f, 1.0f, 0.95f};  // the teamer's violet
+}  // namespace
+
+void VenomTeamerCaptured::Awake() {
+    _capturedVenom = GetComponent<VenomCommon>();
+    // Made once for the object's life, shown while a hand holds it.
+    engine::Transform* body = _capturedVenom && _capturedVenom->GetParent() ? _capturedVenom->GetParent() : &transform();
+    _mark = engine::GameObject::Create("CapturedMark", body);
+    _mark->transform().SetLocalScale({1.12f, 1.12f, 1});
+    auto* r = _mark->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(kMarkSprite);
+    r->color = kMarkColor;
+    const engine::Transform* layer = transform().parent();
+    r->sortingOrder = 3 + (layer ? static_cast<int>(layer->localPosition().z) : 0);
+    _mark->SetActive(false);
+}
 
 void VenomTeamerCaptured::Init(VenomTeamerHand& hand, VenomTeamer& teamer) {
     if (!_capturedVenom) return;
@@ -20,6 +38,7 @@ void VenomTeamerCaptured::Init(VenomTeamerHand& hand, VenomTeamer& teamer) {
     radiusScale = offsetHandler + 2.0f * radius / sy;
     if (hand.BindPos) hand.BindPos->SetLocalPosition({0, -radiusScale, 0});
     _capturedVenom->IgnoreWallCollision(true);
+    if (_mark) _mark->SetActive(true);
 }
 
 void VenomTeamerCaptured::Update() {
@@ -36,6 +55,7 @@ void VenomTeamerCaptured::Release() {
     _releasing = true;
     VenomTeamerHand* hand = _hand;
     _hand = nullptr;
+    if (_mark) _mark->SetActive(false);
     if (_capturedVenom) {
         _capturedVenom->IgnoreWallCollision(false);
         hand->HoldEnded(*_capturedVenom);

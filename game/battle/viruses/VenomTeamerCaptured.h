@@ -4,6 +4,10 @@
 // switches it off instead of destroying it.
 #include "engine/core/Component.h"
 
+namespace engine {
+class GameObject;
+}
+
 class VenomCommon;
 class VenomTeamer;
 class VenomTeamerHand;
@@ -28,9 +32,12 @@ public:
     bool IsHolding() const { return _hand != nullptr; }
     VenomTeamerHand* Hand() const { return _hand; }
     VenomCommon* CapturedVenom() const { return _capturedVenom; }
+    /// The ring that shows the hold on the held virus.
+    engine::GameObject* Mark() const { return _mark; }
 
 private:
     VenomCommon* _capturedVenom = nullptr;
     VenomTeamerHand* _hand = nullptr;
+    engine::GameObject* _mark = nullptr;
     bool _releasing = false;
 };
