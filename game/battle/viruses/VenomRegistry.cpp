@@ -17,6 +17,7 @@
 #include "game/battle/viruses/VenomTeamerCaptured.h"
 #include "game/battle/viruses/VenomTeamerHand.h"
 #include "game/battle/viruses/VenomTracker.h"
+#include "game/battle/widgets/LineSprite.h"
 
 void RegisterVenomComponents() {
     using engine::ComponentRegistry;
@@ -36,4 +37,6 @@ void RegisterVenomComponents() {
     ComponentRegistry::Register<VenomTeamerHand>("VenomTeamerHand");
     ComponentRegistry::Register<VenomTeamerCaptured>("VenomTeamerCaptured");
     ComponentRegistry::Register<VenomBlasterExplo>("VenomBlasterExplo");
+    // The heal links and the slowing beam are drawn with it.
+    ComponentRegistry::Register<LineSprite>("LineSprite");
 }
