@@ -85,7 +85,8 @@ void VenomCopy::InitState(const BallVO& vo) {
     Listen(true);
     _isCanCopy = false;
     _canTeam = true;
-    isMoveInit = true;
+    // Set once a copy sends it on its way again (a pooled copier starts as a new one).
+    isMoveInit = false;
     MoveYTweenDis(_normalDistance);
     CopyStartTimer = engine::Timer::Register({.duration = _copyStartTime,
                                               .onComplete =

@@ -66,7 +66,7 @@ private:
     BallVO _copyTargetBallVo;
     engine::Vec2 _copySpeed{};
     engine::Timer CopyStartTimer, CopyStatTimer, CantCopyTimer;
-    bool isMoveInit = true;
+    bool isMoveInit = false;
     bool _copyPending = false;  // arrived, copy not yet released
     int _copyGeneration = 0;
     VenomCommon* _swallowed = nullptr;  // on its way
