@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/io/Log.h"
+#include "engine/mvc/Facade.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
@@ -172,3 +173,31 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KindLevelRun,
                                            KindLevel{"Sprinter", 7, 36, 72}, KindLevel{"Blaster", 8, 41, 81},
                                            KindLevel{"Teamer", 10, 55, 109}, KindLevel{"Copy", 11, 55, 110}),
                          [](const auto& info) { return std::string(info.param.kind); });
+
+TEST_F(KindLevelRun, LeavingALevelWithASwellingBlasterLeavesNoVirusAndNoLaterKill) {
+    PrepareLevel(41, 81, 10);
+    ASSERT_TRUE(e2e::PressStartArea(*game, finger, kStartArea));
+    for (int f = 0; f < 120; ++f) e2e::FollowStep(*game, finger);
+    ASSERT_FALSE(Over());
+    // A last-generation blaster set off next to a nearly dead one, then the player leaves.
+    auto* a = dynamic_cast<VenomBlaster*>(BallManager::Instance().CreateOne({-1, 2, 0}, 41, 10, 0));
+    auto* n = dynamic_cast<VenomBlaster*>(BallManager::Instance().CreateOne({0.5f, 2, 0}, 41, 100, 0));
+    ASSERT_TRUE(a && n);
+    n->SetHP(5);
+    a->SetHP(1);
+    a->TryExplode();
+    ASSERT_TRUE(a->IsExploding());
+    game->Step(20);
+    const int progress = game->Count("BATTLE_SET_PROGRESS");
+    const int kills = GameData::HitCount;
+    const float coins = GameData::CurGetCoin;
+    engine::Facade::Instance().SendNotification("BATTLE_EXIT_GAME");
+    game->Step(1);
+    EXPECT_TRUE(BallManager::Instance().GetBarrierTrans().empty());
+    game->Step(180);
+    EXPECT_TRUE(BallManager::Instance().GetBarrierTrans().empty()) << "no virus is active after the exit";
+    EXPECT_EQ(game->Count("BATTLE_SET_PROGRESS"), progress);
+    EXPECT_EQ(GameData::HitCount, kills);
+    EXPECT_EQ(GameData::CurGetCoin, coins);
+    EXPECT_EQ(game->Count("GAME_PASS") + game->Count("GAME_FAIL"), 0);
+}

@@ -388,6 +388,7 @@ TEST_F(KindTest, ABlastSetsOffNearlyDeadBlastersAround) {
 }
 
 TEST_F(KindTest, CleaningTheFieldSetsOffNoBlaster) {
+    // The swelling one is cleaned first, then the nearly dead one next to it.
     auto* a = Place<VenomBlaster>(41, 10, {-1, 0});
     auto* n = Place<VenomBlaster>(41, 100, {1, 0});
     n->SetHP(5);
