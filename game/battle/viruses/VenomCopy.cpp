@@ -122,12 +122,12 @@ void VenomCopy::TargetStay(engine::GameObject* object) {
     VenomCommon* v = object->GetComponent<VenomCommon>();
     if (!v || dynamic_cast<VenomCopy*>(v)) return;
     if (!_isCanCopy || _isDie || _isPaused) return;
-    if (v->GetBallVO().DivideCount >= _ballVO.DivideCount) return;
+    if (v->BallVORef().DivideCount >= _ballVO.DivideCount) return;
     if (!v->GetCanCopy() || CheckBounds()) return;
     if (v->GetIsDie() || v->GetIsPause() || !v->gameObject().activeInHierarchy()) return;
 
     Listen(false);
-    _copyTargetBallVo = v->GetBallVO();
+    _copyTargetBallVo = v->BallVORef();
     _copySpeed = v->GetCurrMoveSpeed().xy();
     if (!v->HandleCopyProess(transform().position(), *this)) {
         CopyCanel();

@@ -20,7 +20,7 @@ void VenomTeamerHand::OnTriggerEnter2D(engine::Collider2D& other) {
     // Its own body, a dead or parked virus.
     if (v == teamerVenom || v->GetIsDie() || !v->gameObject().activeInHierarchy()) return;
     if (dynamic_cast<VenomObstacle*>(v) || !v->GetCanCopy()) return;
-    if (teamerVenom->GetBallVO().DivideCount < v->GetBallVO().DivideCount) return;
+    if (teamerVenom->BallVORef().DivideCount < v->BallVORef().DivideCount) return;
     if (auto* copier = dynamic_cast<VenomCopy*>(v); copier && !copier->IsCanTeamrHand()) return;
     EventVenomTeamerHandCaptureTarget.Invoke(v, this);
 }
