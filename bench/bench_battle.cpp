@@ -109,7 +109,7 @@ void BM_KindsFrame(benchmark::State& state) {
         if (VenomCommon* v = BallManager::Instance().CreateOne(p, rows[i % 12], 1e9f, 1)) v->SetHP(5e8f);
     }
     // Warm: the spawners' bursts are over, holds made, pools at size, and the healers have linked (and
-    // so given a heal particle, made on first use) every virus within their reach.
+    // so given a heal particle, made on first use) the viruses within their reach.
     game->Step(60 * 60);
     const auto start = bench::AllocationCount();
     long long frames = 0;
