@@ -201,3 +201,57 @@ TEST_F(KindLevelRun, LeavingALevelWithASwellingBlasterLeavesNoVirusAndNoLaterKil
     EXPECT_EQ(GameData::CurGetCoin, coins);
     EXPECT_EQ(game->Count("GAME_PASS") + game->Count("GAME_FAIL"), 0);
 }
+
+TEST_F(KindLevelRun, AGalleryOfEveryKindAtWorkShowsEachOnesMark) {
+    PrepareLevel(8, 15, 0);
+    ASSERT_TRUE(e2e::PressStartArea(*game, finger, kStartArea));
+    game->Step(2);
+    BallManager::Instance().Clean();
+    BallManager::Instance().Stop();
+    GameData::WeakenVenomSpeedFactor = 0;  // they hold still for the picture
+    GameData::IsHurt = true;
+    auto place = [](int row, float hit, engine::Vec2 p) {
+        VenomCommon* v = BallManager::Instance().CreateOne({p.x, p.y, 0}, row, hit, 0);
+        return v;
+    };
+    // Healer with an injured neighbour, regenerator, spawner, splasher at the top.
+    auto* healer = dynamic_cast<VenomHealer*>(place(8, 500, {-3.2f, 5.5f}));
+    place(2, 500, {-1.6f, 5.0f})->SetHP(100);
+    place(33, 500, {0.6f, 5.5f})->SetHP(200);
+    place(18, 500, {3.0f, 5.5f});
+    place(28, 500, {-3.0f, 2.5f});
+    // Teamer holding a small virus, copier swallowing one, sprinter, obstacle in the middle.
+    auto* teamer = dynamic_cast<VenomTeamer*>(place(53, 500, {0, 2.5f}));
+    ASSERT_NE(teamer, nullptr);
+    const engine::Vec3 hand = teamer->Hands()[0]->transform().position();
+    place(1, 40, {hand.x, hand.y});
+    auto* copier = dynamic_cast<VenomCopy*>(place(58, 500, {3.0f, 1.5f}));
+    place(2, 60, {3.0f, 0.2f});
+    auto* sprinter = dynamic_cast<VenomSprinter*>(place(38, 500, {-3.0f, -0.5f}));
+    place(48, 500, {0, -0.5f});
+    // Slower and tracker near the ship, a blaster swelling.
+    auto* slower = dynamic_cast<VenomSlower*>(place(13, 500, {-2.5f, -4.0f}));
+    auto* tracker = dynamic_cast<VenomTracker*>(place(23, 500, {1.2f, -5.6f}));
+    auto* blaster = dynamic_cast<VenomBlaster*>(place(41, 500, {3.5f, -2.5f}));
+    ASSERT_TRUE(healer && copier && sprinter && slower && tracker && blaster);
+    e2e::SteerShipTo(*game, finger, {0, -7.0f});
+    auto steps = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            GameData::IsHurt = true;  // the ship is shielded throughout
+            game->Step(1);
+        }
+    };
+    steps(170);  // the copier may copy from 2 s on, the sprinter sprints from 1.5 s
+    blaster->SetHP(1);
+    blaster->TryExplode();
+    steps(20);
+    ASSERT_EQ(game->Count("GAME_FAIL"), 0);
+    EXPECT_GT(healer->LinkCount(), 0);
+    EXPECT_NE(teamer->Hands()[0]->HeldVenom(), nullptr);
+    EXPECT_TRUE(copier->IsCopying());
+    EXPECT_NE(slower->SlowPlayer(), nullptr);
+    EXPECT_TRUE(slower->Beam()->Renderer()->enabled());
+    EXPECT_TRUE(tracker->GetIsTracked());
+    EXPECT_TRUE(blaster->IsExploding());
+    Picture("Gallery");
+}
