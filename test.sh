@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 scripts/setup-deps.sh
 jobs=$(nproc)
 
-cmake --preset default
+# The default pass also tests the JNI side of the ad SDK bridge against a real Java machine.
+cmake --preset default -DCELLBURST_JNI=ON
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 

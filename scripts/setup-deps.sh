@@ -10,6 +10,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
     librsvg2-bin sox libsox-fmt-base
     fonts-dejavu-core fonts-wqy-microhei
+    openjdk-17-jdk-headless
 )
 
 missing=()

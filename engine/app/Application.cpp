@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Dispatcher.h"
 #include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullBackend.h"
@@ -63,6 +64,15 @@ int Application::Run(int argc, const char* const* argv, const Hooks& hooks) {
         std::printf("%s %s\n", hooks.program.c_str(), hooks.version.c_str());
         return 0;
     }
+    if (!options.inputFile.empty()) {
+        // A script is part of the command line: a bad one is refused like a bad flag.
+        auto script = std::make_unique<ScriptedInput>();
+        if (!script->LoadFile(options.inputFile, error)) {
+            std::fprintf(stderr, "%s: bad --input file: %s\n", hooks.program.c_str(), error.c_str());
+            return 2;
+        }
+        _script = std::move(script);
+    }
     if (!Start(options)) return 1;
     if (_hooks.boot && !_hooks.boot(*this)) {
         Log::Error("start-up failed");
@@ -111,7 +121,12 @@ bool Application::Start(const AppOptions& options) {
     }
     Random::Seed(_options.seed.value_or(static_cast<std::uint64_t>(SystemClock().UtcNowMs())));
 
-    if (!_options.inputFile.empty()) {
+    if (!_options.assetsDir.empty()) {
+        std::vector<std::filesystem::path> roots = Resources::Roots();
+        roots.insert(roots.begin(), _options.assetsDir);
+        Resources::SetRoots(std::move(roots));
+    }
+    if (!_options.inputFile.empty() && !_script) {
         _script = std::make_unique<ScriptedInput>();
         std::string error;
         if (!_script->LoadFile(_options.inputFile, error)) {
@@ -121,6 +136,7 @@ bool Application::Start(const AppOptions& options) {
         }
     }
     Input::Reset();
+    if (_hooks.beforeWindow && !_hooks.beforeWindow(*this)) return false;
 
     // Templates name engine components by type; the game registers its own in its boot hook.
     RegisterRenderComponents();

@@ -29,6 +29,9 @@ public:
     struct Hooks {
         /// Adds the game's flags before parsing.
         std::function<void(CommandLine&)> declareFlags;
+        /// Runs once the options are applied (log file, clock, seed, asset folders) and before the scene,
+        /// the renderer and the window exist; false stops with exit code 1 (nothing ever shows).
+        std::function<bool(Application&)> beforeWindow;
         /// Runs once the engine is up (scene, clock, audio, renderer); false stops with exit code 1.
         std::function<bool(Application&)> boot;
         /// Runs at the end of every frame, after the draw (e.g. to flush trace files).
@@ -49,7 +52,7 @@ public:
     static Application* Current();
 
     /// Parses the command line, starts the engine, runs the loop; returns the process exit code
-    /// (0 done, 1 start-up failure, 2 bad command line).
+    /// (0 done, 1 start-up failure, 2 bad command line, including an unusable --input file).
     int Run(int argc, const char* const* argv, const Hooks& hooks);
 
     // The pieces of Run, for tests and the game harness.

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 namespace engine {
@@ -98,6 +99,13 @@ std::optional<std::int64_t> CommandLine::ParseInt(std::string_view text) {
     return v;
 }
 
+std::optional<std::uint64_t> CommandLine::ParseUint(std::string_view text) {
+    std::uint64_t v = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return std::nullopt;
+    return v;
+}
+
 std::optional<double> CommandLine::ParseDouble(std::string_view text) {
     double v = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -120,16 +128,19 @@ void AppOptions::Declare(CommandLine& cl) {
         seconds = *s;
         return {};
     });
-    cl.AddOption("seed", "N", "seed of the random numbers", [this](std::string_view v) -> std::string {
-        auto n = CommandLine::ParseInt(v);
-        if (!n || *n < 0) return "expected a whole number >= 0";
-        seed = static_cast<std::uint64_t>(*n);
-        return {};
-    });
-    cl.AddOption("clock-ms", "T", "start the clock at this UTC time (ms since 1970)",
+    cl.AddOption("seed", "N", "seed of the random numbers (0 ... 18446744073709551615)",
+                 [this](std::string_view v) -> std::string {
+                     auto n = CommandLine::ParseUint(v);
+                     if (!n) return "expected a whole number from 0 to 18446744073709551615";
+                     seed = *n;
+                     return {};
+                 });
+    cl.AddOption("clock-ms", "T", "start the clock at this UTC time (ms since 1970, up to the year 3000)",
                  [this](std::string_view v) -> std::string {
                      auto n = CommandLine::ParseInt(v);
-                     if (!n || *n < 0) return "expected milliseconds since 1970";
+                     if (!n || *n < 0 || *n > kMaxClockMs)
+                         return "expected milliseconds since 1970, from 0 to " + std::to_string(kMaxClockMs) +
+                                " (the year 3000)";
                      clockMs = *n;
                      return {};
                  });
@@ -146,6 +157,13 @@ void AppOptions::Declare(CommandLine& cl) {
         logFile = v;
         return v.empty() ? "expected a file" : "";
     });
+    cl.AddOption("assets", "DIR", "an asset folder searched before the built-in ones (e.g. edited tables)",
+                 [this](std::string_view v) -> std::string {
+                     std::error_code ec;
+                     if (v.empty() || !std::filesystem::is_directory(std::string(v), ec)) return "expected a folder";
+                     assetsDir = v;
+                     return {};
+                 });
     cl.AddOption("data-dir", "DIR", "saved progress and logs (default $XDG_DATA_HOME/cellburst)",
                  [this](std::string_view v) -> std::string {
                      dataDir = v;

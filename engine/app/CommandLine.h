@@ -28,6 +28,7 @@ public:
 
     // Value parsers for handlers: strict (the whole text must be a number in range).
     static std::optional<std::int64_t> ParseInt(std::string_view text);
+    static std::optional<std::uint64_t> ParseUint(std::string_view text);
     static std::optional<double> ParseDouble(std::string_view text);
 
 private:
@@ -44,15 +45,20 @@ private:
 
 /// What the engine's own flags set.
 struct AppOptions {
+    /// The latest --clock-ms: 3000-01-01 00:00 UTC. The game's calendar ticks (100 ns since year 1) and
+    /// the days it adds stay far inside 64 bits below it.
+    static constexpr std::int64_t kMaxClockMs = 32503680000000;
+
     bool headless = false;
     std::int64_t frames = -1;  // stop after this many frames (-1: run until closed)
     double seconds = -1;       // or after this much game-loop time
     std::optional<std::uint64_t> seed;
-    std::optional<std::int64_t> clockMs;  // start the clock at this UTC time
+    std::optional<std::int64_t> clockMs;  // start the clock at this UTC time (0 ... kMaxClockMs)
     std::string inputFile;
     std::string screenshotFile;
     std::string logFile;
     std::string dataDir;
+    std::string assetsDir;  // searched before the built-in asset folders
     bool help = false;
     bool version = false;
 

@@ -246,6 +246,8 @@ GameObject* Templates::Instantiate(std::string_view path, Transform* parent) {
 
 bool Templates::Preload(std::string_view path) { return LoadChecked(path) != nullptr; }
 
+std::shared_ptr<const nlohmann::json> Templates::Load(std::string_view path) { return LoadChecked(path); }
+
 void Templates::ClearCache() { Cache().byPath.clear(); }
 
 void Templates::AddNodeReader(NodeReader reader) { Cache().readers.push_back(std::move(reader)); }

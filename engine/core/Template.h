@@ -43,6 +43,8 @@ public:
     static GameObject* InstantiateNode(const nlohmann::json& node, Transform* parent, std::string_view source);
     /// Loads, checks and caches a template without instancing it.
     static bool Preload(std::string_view path);
+    /// The cached, checked template at `path` (loaded now if need be); null when missing or malformed.
+    static std::shared_ptr<const nlohmann::json> Load(std::string_view path);
     static void ClearCache();
 
     /// Extra per-node readers (the UI adds rect transforms); run after the node's object exists and

@@ -27,10 +27,27 @@ public:
     virtual void DeleteAll() = 0;
 };
 
-/// Opens (or creates) the SQLite store at `path`. A file that cannot be opened or fails its integrity
-/// check is renamed aside ("<path>.corrupt-<UTC ms>") with an error line, and a fresh store is used.
-/// Missing directories are created. When not even a fresh file can be made there, an error is logged
-/// and an in-memory store is returned so the game still runs.
+/// What opening the store gave.
+struct PrefOpen {
+    /// The store to use; null when the file is locked by another program past the bounded wait (`error`).
+    std::unique_ptr<PrefStore> store;
+    /// Why the game must not start (the path and the reason); the file is untouched.
+    std::string error;
+    /// Set when the game plays from memory (read-only file or folder, full disk, nothing creatable): the
+    /// reason, already logged, for the caller to show on its own channels.
+    std::string notice;
+};
+
+/// Opens (or creates) the SQLite store at `path`, creating missing folders:
+/// - a file SQLite calls "not a database" or that fails its integrity check is renamed aside
+///   ("<path>.corrupt-<UTC ms>", with its -wal and -shm files) and a fresh store is used;
+/// - a file locked by another program (past a bounded wait of 2 s) gives `error` and no store;
+/// - a file that cannot be written (read-only file or folder, full disk) is read into a memory store,
+///   and left byte for byte as it was;
+/// - when no file can be created at all, a memory store is used.
+/// A 0-byte file and every file moved aside at an earlier start are named in the log.
+PrefOpen OpenPrefStore(const std::string& path);
+/// OpenPrefStore for callers without a way to stop: a locked file also gives a memory store.
 std::unique_ptr<PrefStore> OpenSqlitePrefStore(const std::string& path);
 std::unique_ptr<PrefStore> MakeMemoryPrefStore();
 

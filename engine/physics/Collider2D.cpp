@@ -27,6 +27,10 @@ void Collider2D::ShapeChanged() {
     if (_world && _proxy >= 0) _world->MarkDirty(_proxy);
 }
 
+void Collider2D::RestartContacts() {
+    if (_world && _proxy >= 0) _world->RestartContacts(_proxy);
+}
+
 void Collider2D::SetOffset(Vec2 offset) {
     if (_offset == offset) return;
     _offset = offset;

@@ -48,6 +48,9 @@ public:
     void SetOffset(Vec2 offset);
     bool isTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool trigger);
+    /// Forgets the overlaps the collider is in: the next pass reports each as new. For pooled objects
+    /// that are parked and taken again without being deactivated.
+    void RestartContacts();
     /// Static colliders (walls) are never tested against each other.
     bool isStatic() const { return _isStatic; }
     void SetStatic(bool isStatic);

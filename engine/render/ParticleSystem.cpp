@@ -6,6 +6,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Log.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -69,6 +70,11 @@ float ParticleSystem::Random01() {
 
 void ParticleSystem::Reserve() {
     if (maxParticles < 0) maxParticles = 0;
+    if (maxParticles > kMaxCapacity) {
+        Log::Error("particle system " + gameObject().name() + ": maxParticles " + std::to_string(maxParticles) +
+                   " is above " + std::to_string(kMaxCapacity) + ", using " + std::to_string(kMaxCapacity));
+        maxParticles = kMaxCapacity;
+    }
     if (_particles.size() != static_cast<size_t>(maxParticles)) {
         _particles.resize(static_cast<size_t>(maxParticles));
         _count = std::min(_count, maxParticles);
@@ -402,6 +408,13 @@ void ParticleSystemRenderer::Submit(DrawContext& ctx) {
     it.texture = sprite ? sprite->TextureFor(material) : nullptr;
     it.firstIndex = firstIndex;
     it.indexCount = static_cast<std::uint32_t>(n * 6);
+    // A clip rectangle in the material (set by a UI mask over the effect) narrows the item's clip.
+    auto x0 = GetFloat("_MinX"), y0 = GetFloat("_MinY"), x1 = GetFloat("_MaxX"), y1 = GetFloat("_MaxY");
+    if (x0 && y0 && x1 && y1) {
+        Rect r = Rect::MinMax({*x0, *y0}, {*x1, *y1});
+        it.clip = it.clipped ? Rect::Intersect(it.clip, r) : r;
+        it.clipped = true;
+    }
 }
 
 }  // namespace engine

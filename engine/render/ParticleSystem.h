@@ -78,7 +78,8 @@ public:
     float gravityModifier = 0;      // times 9.81 world units/s^2 downwards
     SimulationSpace simulationSpace = SimulationSpace::Local;
     bool useUnscaledTime = false;
-    int maxParticles = 1000;        // the fixed capacity
+    int maxParticles = 1000;        // the fixed capacity, at most kMaxCapacity
+    static constexpr int kMaxCapacity = 100000;  // what one system can draw each frame
     std::uint32_t randomSeed = 0;
     bool useAutoRandomSeed = true;  // a fresh seed per Play; off for deterministic runs
 

@@ -13,6 +13,21 @@ void Renderer::Deserialize(const nlohmann::json& fields) {
     if (ReadField(fields, "material", m)) material = ParseMaterial(m);
 }
 
+void Renderer::SetFloat(std::string_view name, float value) {
+    for (auto& [n, v] : _floats)
+        if (n == name) {
+            v = value;
+            return;
+        }
+    _floats.emplace_back(std::string(name), value);
+}
+
+std::optional<float> Renderer::GetFloat(std::string_view name) const {
+    for (const auto& [n, v] : _floats)
+        if (n == name) return v;
+    return std::nullopt;
+}
+
 SpriteRenderer::SpriteRenderer() {
     _wantsUpdate = false;
     _wantsLateUpdate = false;

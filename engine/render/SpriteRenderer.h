@@ -1,6 +1,9 @@
 #pragma once
 // Renderers of the world: the common base (sorting order, material) and the sprite renderer.
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -16,6 +19,14 @@ public:
 
     /// Reads "sortingOrder" and "material".
     void Deserialize(const nlohmann::json& fields) override;
+
+    /// Named float properties of the renderer's material. The particle renderer clips to the world
+    /// rectangle "_MinX", "_MinY", "_MaxX", "_MaxY" once all four are set.
+    void SetFloat(std::string_view name, float value);
+    std::optional<float> GetFloat(std::string_view name) const;
+
+private:
+    std::vector<std::pair<std::string, float>> _floats;  // a handful at most
 };
 
 enum class SpriteDrawMode : std::uint8_t { Simple, Sliced };

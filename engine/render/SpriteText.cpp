@@ -1,5 +1,7 @@
 #include "engine/render/SpriteText.h"
 
+#include <deque>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Fields.h"
@@ -18,16 +20,35 @@ void SpriteText::SetText(std::string_view text) {
     for (char ch : _text) Glyph(static_cast<unsigned char>(ch));  // resolve now, not while drawing
 }
 
+SpriteText::GlyphSet& SpriteText::SetFor(const std::string& atlas, const std::string& prefix) {
+    // A game uses a handful; kept for good so that the texts pointing at them never dangle.
+    static std::deque<GlyphSet> sets;
+    for (GlyphSet& set : sets) {
+        if (set.atlas == atlas && set.prefix == prefix) return set;
+    }
+    GlyphSet& set = sets.emplace_back();
+    set.atlas = atlas;
+    set.prefix = prefix;
+    return set;
+}
+
 const Sprite* SpriteText::Glyph(unsigned char c) {
     if (c >= 128) return nullptr;
-    if (!_looked[c]) {
-        _looked[c] = true;
+    // Every virus has a text of its own: the path of a glyph is made once for all of them.
+    if (!_set || _set->atlas != atlas || _set->prefix != prefix) _set = &SetFor(atlas, prefix);
+    GlyphSet& set = *_set;
+    if (set.generation != Sprites::Generation()) {
+        set.looked.fill(false);
+        set.generation = Sprites::Generation();
+    }
+    if (!set.looked[c]) {
+        set.looked[c] = true;
         std::string path;
         path.reserve(atlas.size() + prefix.size() + 2);
         path.append(atlas).append("/").append(prefix).push_back(static_cast<char>(c));
-        _glyphs[c] = Sprites::Get(path);
+        set.glyphs[c] = Sprites::Get(path);
     }
-    return _glyphs[c];
+    return set.glyphs[c];
 }
 
 float SpriteText::width() const {
@@ -35,7 +56,7 @@ float SpriteText::width() const {
     int n = 0;
     for (char ch : _text) {
         auto c = static_cast<unsigned char>(ch);
-        const Sprite* s = c < 128 && _looked[c] ? _glyphs[c] : nullptr;
+        const Sprite* s = c < 128 && _set && _set->looked[c] && _set->generation == Sprites::Generation() ? _set->glyphs[c] : nullptr;
         if (!s) continue;
         w += s->size().x * characterSize;
         ++n;
@@ -54,7 +75,7 @@ void SpriteText::Deserialize(const nlohmann::json& fields) {
     ReadField(fields, "color", color);
     std::string t;
     if (ReadField(fields, "text", t)) SetText(t);
-    _looked.fill(false);  // the atlas or prefix may have changed
+    _set = nullptr;  // the atlas or prefix may have changed
     for (char ch : _text) Glyph(static_cast<unsigned char>(ch));
 }
 

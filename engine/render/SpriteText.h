@@ -3,6 +3,7 @@
 // atlas + "/" + prefix + c ("GameAtlas/MainAtlas/bingdu_7"). Glyphs are textures, so the text stays sharp
 // at any scale. Laid out on one line around the origin by `alignment`.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
@@ -31,10 +32,17 @@ public:
     void Submit(DrawContext& ctx) override;
 
 private:
+    // The glyphs of one atlas and prefix, looked up once for every text that uses them.
+    struct GlyphSet {
+        std::string atlas, prefix;
+        std::array<const Sprite*, 128> glyphs{};
+        std::array<bool, 128> looked{};
+        std::uint32_t generation = 0;  // Sprites::Generation() the lookups were made in
+    };
+    static GlyphSet& SetFor(const std::string& atlas, const std::string& prefix);
     const Sprite* Glyph(unsigned char c);
     std::string _text;
-    std::array<const Sprite*, 128> _glyphs{};
-    std::array<bool, 128> _looked{};
+    GlyphSet* _set = nullptr;
 };
 
 }  // namespace engine

@@ -303,9 +303,33 @@ const Sprite* Sprites::Register(std::string name, const Texture* texture, Vec2 p
 
 void Sprites::SetMissingPlaceholder(bool on) { SCache().placeholder = on; }
 
+namespace {
+std::uint32_t g_spriteGeneration = 0;
+}  // namespace
+
 void Sprites::ClearCache() {
     SCache().byPath.clear();
     SCache().missing.clear();
+    ++g_spriteGeneration;
+}
+
+std::uint32_t Sprites::Generation() { return g_spriteGeneration; }
+
+int Sprites::Warm(const nlohmann::json& node) {
+    int found = 0;
+    if (node.is_object()) {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it.key() == "sprite" && it->is_string()) {
+                const std::string& path = it->get_ref<const std::string&>();
+                if (!path.empty() && Find(path)) ++found;
+            } else {
+                found += Warm(*it);
+            }
+        }
+    } else if (node.is_array()) {
+        for (const auto& item : node) found += Warm(item);
+    }
+    return found;
 }
 
 }  // namespace engine

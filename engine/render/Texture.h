@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Math.h"
 #include "engine/render/RenderTypes.h"
 
@@ -101,6 +103,11 @@ public:
     static const Sprite* Register(std::string name, const Texture* texture, Vec2 pivot = {0.5f, 0.5f},
                                   const float border[4] = nullptr, float pixelsPerUnit = 100);
     static void ClearCache();
+    /// Loads every sprite a template node names ("sprite" fields, at any depth), so that instancing it
+    /// later reads no file. Returns how many it found.
+    static int Warm(const nlohmann::json& node);
+    /// Moves with every ClearCache: a sprite pointer kept from an older generation is gone.
+    static std::uint32_t Generation();
     /// When on (off by default; a debugging aid), a missing sprite still logs once but Get answers a
     /// magenta checker instead of null, so the gap shows on screen.
     static void SetMissingPlaceholder(bool on);

@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -156,67 +161,128 @@ bool Input::HandleSdlEvent(const SDL_Event& e, int windowW, int windowH) {
 
 // --- scripted input ---
 
+namespace {
+// Positions past this many UI units (the screen is 1080 x 1920) are typing mistakes.
+constexpr double kMaxScriptCoordinate = 1e6;
+
+// One line of a script; blank lines and "#" comments add nothing.
+bool ParseScriptLine(std::string_view line, std::size_t lineNo, std::vector<ScriptedInput::Step>& out,
+                     std::string& error) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (line.empty() || line.front() == '#') return true;
+    auto fail = [&](const std::string& what) {
+        error = "input line " + std::to_string(lineNo) + ": " + what;
+        return false;
+    };
+    nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
+    auto frame = j.find("frame");
+    if (frame == j.end() || !frame->is_number_integer() || frame->get<std::int64_t>() < 0)
+        return fail("\"frame\" must be a whole number >= 0");
+    auto ev = j.find("event");
+    if (ev == j.end()) ev = j.find("type");
+    if (ev == j.end() || !ev->is_string()) return fail("\"event\" must be \"down\", \"move\" or \"up\"");
+    ScriptedInput::Step step;
+    step.frame = frame->get<std::int64_t>();
+    const std::string kind = ev->get<std::string>();
+    if (kind == "down")
+        step.edge = Input::Edge::Down;
+    else if (kind == "move")
+        step.edge = Input::Edge::Move;
+    else if (kind == "up")
+        step.edge = Input::Edge::Up;
+    else
+        return fail("\"event\" must be \"down\", \"move\" or \"up\"");
+    auto x = j.find("x"), y = j.find("y");
+    if (x == j.end() || y == j.end() || !x->is_number() || !y->is_number())
+        return fail("\"x\" and \"y\" must be numbers");
+    double xv = x->get<double>(), yv = y->get<double>();
+    if (!(std::fabs(xv) <= kMaxScriptCoordinate && std::fabs(yv) <= kMaxScriptCoordinate))
+        return fail("\"x\" and \"y\" must lie within -1000000 ... 1000000");
+    step.position = {static_cast<float>(xv), static_cast<float>(yv)};
+    out.push_back(step);
+    return true;
+}
+}  // namespace
+
 bool ScriptedInput::Parse(std::string_view text, std::string& error) {
     std::vector<Step> parsed;
-    size_t lineNo = 0;
-    size_t pos = 0;
+    std::size_t lineNo = 0;
+    std::size_t pos = 0;
     while (pos <= text.size()) {
-        size_t end = text.find('\n', pos);
+        std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNo;
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-        if (line.empty() || line.front() == '#') {
-            if (end == text.size()) break;
-            continue;
-        }
-        auto fail = [&](const std::string& what) {
-            error = "input line " + std::to_string(lineNo) + ": " + what;
-            return false;
-        };
-        nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
-        auto frame = j.find("frame");
-        if (frame == j.end() || !frame->is_number_integer() || frame->get<std::int64_t>() < 0)
-            return fail("\"frame\" must be a whole number >= 0");
-        auto ev = j.find("event");
-        if (ev == j.end()) ev = j.find("type");
-        if (ev == j.end() || !ev->is_string()) return fail("\"event\" must be \"down\", \"move\" or \"up\"");
-        Step step;
-        step.frame = frame->get<std::int64_t>();
-        const std::string kind = ev->get<std::string>();
-        if (kind == "down")
-            step.edge = Input::Edge::Down;
-        else if (kind == "move")
-            step.edge = Input::Edge::Move;
-        else if (kind == "up")
-            step.edge = Input::Edge::Up;
-        else
-            return fail("\"event\" must be \"down\", \"move\" or \"up\"");
-        auto x = j.find("x"), y = j.find("y");
-        if (x == j.end() || y == j.end() || !x->is_number() || !y->is_number())
-            return fail("\"x\" and \"y\" must be numbers");
-        step.position = {x->get<float>(), y->get<float>()};
-        parsed.push_back(step);
+        if (!ParseScriptLine(text.substr(pos, end - pos), ++lineNo, parsed, error)) return false;
         if (end == text.size()) break;
+        pos = end + 1;
     }
-    std::stable_sort(parsed.begin(), parsed.end(), [](const Step& a, const Step& b) { return a.frame < b.frame; });
-    _steps = std::move(parsed);
-    _next = 0;
+    Adopt(std::move(parsed));
     return true;
 }
 
+void ScriptedInput::Adopt(std::vector<Step> parsed) {
+    std::stable_sort(parsed.begin(), parsed.end(), [](const Step& a, const Step& b) { return a.frame < b.frame; });
+    _steps = std::move(parsed);
+    _next = 0;
+}
+
 bool ScriptedInput::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read input file " + path;
+    // Not blocking on open (a FIFO) and only a regular file: a device such as /dev/zero never ends.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = "cannot read input file " + path + ": " + std::strerror(errno);
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), error);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "input file " + path + " is not a regular file";
+        return false;
+    }
+    std::vector<Step> parsed;
+    std::string line;
+    std::size_t lineNo = 0;
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = "cannot read input file " + path + ": " + std::strerror(errno);
+            ok = false;
+            break;
+        }
+        bool atEnd = n == 0;
+        std::string_view chunk(buffer, static_cast<std::size_t>(n));
+        while (ok && (!chunk.empty() || atEnd)) {
+            if (atEnd && chunk.empty() && line.empty()) break;  // the file ended with its newline
+            std::size_t nl = chunk.find('\n');
+            std::size_t take = nl == std::string_view::npos ? chunk.size() : nl;
+            if (line.size() + take > kMaxLineBytes) {
+                error = "input line " + std::to_string(lineNo + 1) + ": longer than " + std::to_string(kMaxLineBytes) +
+                        " bytes";
+                ok = false;
+                break;
+            }
+            line.append(chunk.substr(0, take));
+            if (nl == std::string_view::npos && !atEnd) break;  // the line goes on in the next read
+            if (++lineNo > kMaxLines) {
+                error = "input file " + path + " has more than " + std::to_string(kMaxLines) + " lines";
+                ok = false;
+                break;
+            }
+            ok = ParseScriptLine(line, lineNo, parsed, error);
+            line.clear();
+            chunk.remove_prefix(nl == std::string_view::npos ? chunk.size() : nl + 1);
+            if (atEnd) break;
+        }
+        if (!ok || atEnd) break;
+    }
+    ::close(fd);
+    if (!ok) return false;
+    Adopt(std::move(parsed));
+    return true;
 }
 
 void ScriptedInput::Add(Step step) {

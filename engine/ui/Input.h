@@ -79,8 +79,13 @@ public:
         Vec2 position{};
     };
 
+    static constexpr std::size_t kMaxLineBytes = 4096;
+    static constexpr std::size_t kMaxLines = 1000000;
+
     /// Parses the whole text; on the first bad line returns false with `error` naming its number.
     bool Parse(std::string_view text, std::string& error);
+    /// Streams a regular file (anything else, such as a directory or a device, is refused) with at most
+    /// kMaxLines lines of at most kMaxLineBytes bytes each.
     bool LoadFile(const std::string& path, std::string& error);
     void Add(Step step);
     /// Feeds every step of `frame` into Input, in file order; call right after Input::BeginFrame.
@@ -89,6 +94,8 @@ public:
     bool Done() const { return _next >= _steps.size(); }
 
 private:
+    void Adopt(std::vector<Step> parsed);
+
     std::vector<Step> _steps;  // sorted by frame, file order kept within a frame
     size_t _next = 0;
 };

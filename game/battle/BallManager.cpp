@@ -1,5 +1,7 @@
 #include "game/battle/BallManager.h"
 
+#include "game/battle/BattleWarmup.h"
+
 #include "game/battle/levels/LevelCommon.h"
 #include "game/battle/viruses/VenomCommon.h"
 #include "game/battle/viruses/VenomRegistry.h"
@@ -23,6 +25,7 @@ std::string BallManager::GetVenomPath(int kind) {
 }
 
 void BallManager::Init(int levelIndex, const LevelStruct& row) {
+    WarmBattleTemplates();
     // Every level type uses the common level; the type only changes its tip rule.
     _curLevel = _levelCoomon.get();
     _levelCoomon->SetLevelData(levelIndex, row);

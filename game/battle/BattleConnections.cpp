@@ -20,11 +20,21 @@
 #include "game/battle/effects/EffectManager.h"
 #include "game/battle/effects/IEffectAction.h"
 #include "game/battle/levels/BattleWalls.h"
+// Pick-up items and boosts.
+#include "game/battle/boosts/BattleItem.h"
+#include "game/battle/items/ItemKinds.h"
+#include "game/battle/items/ItemManagers.h"
+#include "game/battle/items/ItemTest.h"
+#include "game/battle/role/RoleHooks.h"
+#include "game/data/BattleItemData.h"
+#include "game/data/BattleItemManager.h"
+#include "game/data/GameData.h"
 #include "game/battle/role/RoleComponents.h"
 #include "game/battle/role/RoleManager.h"
 #include "game/battle/viruses/VenomRegistry.h"
 #include "game/core/AudioManager.h"
 #include "game/core/BattleHooks.h"
+#include "game/core/UpgradeHooks.h"
 #include "game/core/GameFacade.h"
 #include "game/core/StubScreens.h"
 #include "game/core/UIManager.h"
@@ -34,6 +44,8 @@
 #include "game/services/NativeBridge.h"
 
 namespace {
+
+bool s_boostFactoryInstalled = false;
 
 // What the application core asks of the battle.
 class CoreToBattle final : public IBattleHooks {
@@ -59,6 +71,9 @@ public:
     void WingmanOut() override { RoleManager::Instance().WingmanOut(); }
 
     void BulletClean() override { BulletManager::Instance().Clean(); }
+    void CleanAllItems() override { GameItemManager::Instance().CleanAllItems(); }
+    void PauseAllItems() override { GameItemManager::Instance().PauseAllItems(); }
+    void ContinueAllItems() override { GameItemManager::Instance().ContinueAllItems(); }
     void AddEffAction(int id, const char* actionClass) override {
         EffectManager::Instance().AddEffAction(static_cast<unsigned>(id), actionClass);
     }
@@ -84,9 +99,39 @@ public:
     void CoinValueInit() override { CoinValueManager::Instance().Init(); }
     void DropCoins(VenomCommon& venom) override { CoinDrops::Kill(venom); }
     void HitCoin(VenomCommon& venom) override { CoinDrops::Hit(venom); }
+    // Pick-up items and the boost factors.
+    int DropItemCount() override { return DropItemManager::Instance().DropItemCount(); }
+    std::vector<int> DropItemWeight() override { return DropItemManager::Instance().DropItemWeight(); }
+    void SpawnItem(engine::Vec3 localPos, int kind, engine::Vec2 dir, bool randomAngle) override {
+        ItemSpawnManager::Instance().Sqawn(localPos.xy(), static_cast<ItemKind>(kind), dir, randomAngle);
+    }
+    bool ItemTest(int& testItem, int& minVenomLevel, float& chance) override {
+        const ::ItemTest* t = ::ItemTest::Instance;
+        if (!t) return false;
+        testItem = static_cast<int>(t->TestItem);
+        minVenomLevel = t->MinVenomLevel;
+        chance = t->Chance;
+        return true;
+    }
+    float BattleEnhanceBulletDamageFactor() override {
+        return GameData::BattleItemData ? static_cast<float>(GameData::BattleItemData->BattleEnhanceBulletDamageFactor) : 1.0f;
+    }
+    float BattleItemWeakenVenomSpeedFactor() override {
+        return GameData::BattleItemData ? GameData::BattleItemData->BattleItemWeakenVenomSpeedFactor : 1.0f;
+    }
     void SpawnEffect(int id, engine::Vec2 position, engine::Vec2 scale) override {
         if (IEffectAction* action = EffectManager::Instance().GetEffAction(static_cast<unsigned>(id)))
             action->Spawn({position.x, position.y, 0}, {scale.x, scale.y, 1});
+    }
+};
+
+// What the upgrade panel and its commands ask of the ship: a new side weapon mounted at once.
+class UpgradeToBattle final : public IUpgradeHooks {
+public:
+    void ChangeLeaderWeapon() override { RoleManager::Instance().ChangeLeaderWeapon(); }
+    float LeaderLocalY() override {
+        engine::Transform* ship = RoleManager::Instance().GetLeader();
+        return ship ? ship->localPosition().y : IUpgradeHooks::LeaderLocalY();
     }
 };
 
@@ -132,6 +177,17 @@ private:
 void BattleConnections::Install() {
     RegisterRoleComponents();
     RegisterVenomComponents();
+    RegisterItemComponents();
+    // The ship's drops on a fail, and the boost objects of the battle-item stock.
+    RoleHooks::SpawnItem = [](engine::Vec3 p, ItemKind kind, engine::Vec2 dir, bool randomAngle) {
+        ItemSpawnManager::Instance().Sqawn(p.xy(), kind, dir, randomAngle);
+    };
+    if (!BattleItemManager::BoostFactory) {
+        BattleItemManager::BoostFactory = [](const BattleItemStruct& row) -> std::shared_ptr<BattleItemBoost> {
+            return BattleItem::Make(row);
+        };
+        s_boostFactoryInstalled = true;
+    }
     // Coins and floating rewards: the pieces' components and the reward bursts.
     RegisterRewardComponents();
     FloatRewards::InstallEconomyHook();
@@ -141,6 +197,8 @@ void BattleConnections::Install() {
     const BattleHooks& battle = BattleHooks::Get();
     if (typeid(core) == typeid(IBattleHooks)) IBattleHooks::Install(std::make_unique<CoreToBattle>());
     if (typeid(battle) == typeid(BattleHooks)) BattleHooks::Install(std::make_unique<BattleToGame>());
+    const IUpgradeHooks& upgrade = IUpgradeHooks::Get();
+    if (typeid(upgrade) == typeid(IUpgradeHooks)) IUpgradeHooks::Install(std::make_unique<UpgradeToBattle>());
     GameFacade::Instance().RegisterMediator(std::make_shared<BattleWallMediator>());
 }
 
@@ -149,8 +207,20 @@ void BattleConnections::Clear() {
     const BattleHooks& battle = BattleHooks::Get();
     if (typeid(core) == typeid(CoreToBattle)) IBattleHooks::Install(nullptr);
     if (typeid(battle) == typeid(BattleToGame)) BattleHooks::Install(nullptr);
+    const IUpgradeHooks& upgrade = IUpgradeHooks::Get();
+    if (typeid(upgrade) == typeid(UpgradeToBattle)) IUpgradeHooks::Install(nullptr);
     BallManager::ResetInstance();
     RoleManager::ResetInstance();
+    // Pick-up items and boosts.
+    GameItemManager::ResetInstance();
+    ItemSpawnManager::ResetInstance();
+    DropItemManager::ResetInstance();
+    RoleHooks::SpawnItem = nullptr;
+    if (s_boostFactoryInstalled) {
+        BattleItemManager::BoostFactory = nullptr;
+        s_boostFactoryInstalled = false;
+    }
+    BattleItemManager::Instance().ResetState();
     BulletManager::ResetInstance();
     EffectManager::ResetInstance();
     // Coins and floating rewards.

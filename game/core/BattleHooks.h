@@ -36,6 +36,9 @@ public:
     // BulletManager, GameItemManager, EffectManager.
     virtual void BulletClean() {}
     virtual void CleanAllItems() {}
+    /// The dialogue in battle freezes the items on the field and their running effects, and thaws them.
+    virtual void PauseAllItems() {}
+    virtual void ContinueAllItems() {}
     /// Registers effect action `actionClass` under `id`; the effect manager keeps the first one.
     virtual void AddEffAction(int /*id*/, const char* /*actionClass*/) {}
 

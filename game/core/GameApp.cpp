@@ -1,10 +1,13 @@
 #include "game/core/GameApp.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/InstanceLock.h"
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +26,7 @@
 #include "game/data/EconomyManagers.h"
 #include "game/data/GameData.h"
 #include "game/data/LanguageManager.h"
+#include "game/screens/widgets/SmallWidgets.h"
 #include "game/services/CallbackHandler.h"
 #include "game/services/GameSettings.h"
 #include "game/services/ServiceOptions.h"
@@ -66,12 +70,61 @@ std::string GameApp::PrefsPath(const engine::Application& app) {
     return (std::filesystem::path(app.options().ResolvedDataDir()) / "prefs.sqlite").string();
 }
 
-bool GameApp::Boot(engine::Application& app, const GameOptions& options) {
-    engine::RegisterUiComponents();
-    if (options.memoryStore)
+namespace {
+std::unique_ptr<engine::InstanceLock> g_folderLock;
+bool g_prepared = false;
+
+// Start-up refusals and notices go to stderr as well as the log: no screen shows them.
+void Tell(const std::string& text) {
+    std::fprintf(stderr, "cellburst: %s\n", text.c_str());
+}
+}  // namespace
+
+bool GameApp::Prepare(engine::Application& app, const GameOptions& options) {
+    if (g_prepared) return true;
+    if (!options.memoryStore) {
+        std::string error, warning;
+        g_folderLock = engine::InstanceLock::Acquire(app.options().ResolvedDataDir(), error, warning);
+        if (!g_folderLock) {
+            engine::Log::Error(error);
+            Tell(error);
+            return false;
+        }
+        if (!warning.empty()) {
+            engine::Log::Warn(warning);
+            Tell(warning);
+        }
+    }
+    std::string tables, testTable;
+    bool good = ConfigManager::Instance().Init(&tables);  // logs each fault
+    // The tester build also reads its weapon presets.
+    if (SceneSettings(options).isTest && !ConfigManager::Instance().InitTest(&testTable)) {
+        tables += (tables.empty() ? "" : "\n") + testTable;
+        good = false;
+    }
+    if (!good) {
+        Tell("the balance tables are broken, the game cannot start:\n" + tables);
+        return false;
+    }
+    if (options.memoryStore) {
         engine::Prefs::Install(engine::MakeMemoryPrefStore());
-    else
-        engine::Prefs::Install(engine::OpenSqlitePrefStore(PrefsPath(app)));
+    } else {
+        engine::PrefOpen store = engine::OpenPrefStore(PrefsPath(app));
+        if (!store.store) {
+            Tell(store.error);
+            return false;
+        }
+        if (!store.notice.empty()) Tell(store.notice);
+        engine::Prefs::Install(std::move(store.store));
+    }
+    g_prepared = true;
+    return true;
+}
+
+bool GameApp::Boot(engine::Application& app, const GameOptions& options) {
+    if (!Prepare(app, options)) return false;
+    engine::RegisterUiComponents();
+    RegisterSmallWidgets();
 
     // The game's facade first, so nothing creates a plain framework facade before it.
     GameFacade::Instance();
@@ -111,6 +164,8 @@ bool GameApp::Boot(engine::Application& app, const GameOptions& options) {
 void GameApp::AfterFrame(engine::Application& /*app*/) { GameTrace::Flush(); }
 
 void GameApp::Shutdown(engine::Application& /*app*/) {
+    g_prepared = false;
+    g_folderLock.reset();
     GameTrace::Stop();
     Services::Shutdown();
     // Sources belong to the audio system the engine closes next.
@@ -118,6 +173,8 @@ void GameApp::Shutdown(engine::Application& /*app*/) {
 }
 
 void GameApp::ResetProcessState() {
+    g_prepared = false;
+    g_folderLock.reset();
     GameTrace::Stop();
     GameTrace::Clear();
     UIManager::ResetInstance();

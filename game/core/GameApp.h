@@ -29,6 +29,10 @@ struct GameOptions {
 class GameApp {
 public:
     static void DeclareFlags(engine::CommandLine& cl, GameOptions& options);
+    /// Before the window opens: takes the data folder's one-game lock, loads and checks the balance
+    /// tables and opens the saved-progress store. False (each reason logged and printed to stderr) stops
+    /// the start with exit code 1. Boot runs it when the caller has not.
+    static bool Prepare(engine::Application& app, const GameOptions& options);
     /// Builds the start scene; false stops the run.
     static bool Boot(engine::Application& app, const GameOptions& options);
     static void AfterFrame(engine::Application& app);

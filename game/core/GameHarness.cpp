@@ -8,6 +8,10 @@
 #include <unistd.h>
 
 #include "engine/io/Prefs.h"
+#include "game/core/ManagerHooks.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/FirstNpcManager.h"
+#include "game/data/GameData.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "game/services/DesktopVideoService.h"
@@ -67,7 +71,24 @@ bool GameHarness::Boot() {
     o.dataDir = _dataDir;
     if (!_app->Start(o)) return false;
     _running = true;
-    return GameApp::Boot(*_app, _options.game);
+    if (!GameApp::Boot(*_app, _options.game)) return false;
+    // Init has run; JumpToGame, which reads these, runs with the first frame.
+    if (_options.introDone && !_introMarked) MarkIntroDone();
+    _introMarked = true;
+    return true;
+}
+
+GameHarness::Options GameHarness::ReturningPlayer() {
+    Options o;
+    o.introDone = true;
+    return o;
+}
+
+void GameHarness::MarkIntroDone() {
+    FirstNpcManager::Instance().SetShowFirstNpc();
+    GameData::SetTutorialStat(TutorialStateType::Finish);
+    for (const NpcLevelStruct& row : ConfigManager::Instance().NpcLevelStruct)
+        if (row.Repeat == 0) IManagerHooks::Get().NpcSave(row.ID);
 }
 
 void GameHarness::Step(int frames) {

@@ -30,7 +30,17 @@ public:
         std::string dataDir;
         bool memoryStore = false;
         GameOptions game;  // flags; its `scene` defaults to no web client and no tester panel
+        /// Boots the first time as a player who has seen the opening story, finished the tutorial and
+        /// heard every once-only NPC line, so a test can go straight to the main road. Saved like any
+        /// progress, so a Restart keeps it.
+        bool introDone = false;
     };
+
+    /// Options of a returning player (introDone).
+    static Options ReturningPlayer();
+    /// Marks the opening story, the tutorial and every once-only NPC line as done, through the game's
+    /// own setters (the saved progress must be loaded).
+    static void MarkIntroDone();
 
     GameHarness();
     explicit GameHarness(Options options);
@@ -80,4 +90,5 @@ private:
     std::string _dataDir;
     bool _ownsDir = false;
     bool _running = false;
+    bool _introMarked = false;
 };

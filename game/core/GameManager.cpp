@@ -8,11 +8,21 @@
 #include "game/core/ManagerHooks.h"
 #include "game/core/ServiceShims.h"
 #include "game/core/StubScreens.h"
+#include "game/screens/exchange/ConversionView.h"
+#include "game/screens/shop/ShopView.h"
+#include "game/screens/itemshop/PropShopView.h"
+#include "game/screens/luckydraw/LuckyDrawBoxView.h"
+#include "game/screens/dialogue/DialogueView.h"
+#include "game/screens/level/LevelView.h"
+#include "game/screens/story/StoryView.h"
+#include "game/screens/tutorial/TutorialView.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
+#include "game/screens/dialog/DialogView.h"
+#include "game/screens/tasks/DailyTaskView.h"
 #include "game/services/UrlController.h"
 
 using VN = ViewNames;
@@ -47,9 +57,7 @@ engine::Routine GameManager::Init() {
 
     ServiceShims::Get().AnalyticsInit(false, true);
 
-    std::string error;
-    if (!ConfigManager::Instance().Init(&error))
-        engine::Log::Error("start-up goes on without complete balance tables: " + error);
+    // The balance tables were loaded and checked by GameApp::Prepare before the window opened.
     IManagerHooks::Get().LanguageInit(_language);
     GameData::InitPlayerPrefs();
 

@@ -39,42 +39,5 @@ void StubMediator::HandleNotification(const engine::Notification& n) {
                       " (screen not built yet)");
 }
 
-std::shared_ptr<engine::Mediator> DailyTaskView::MakeMediator() { return std::make_shared<DailyTaskMediator>(this); }
-
-std::shared_ptr<engine::Mediator> DialogView::MakeMediator() { return std::make_shared<DialogMediator>(this); }
-
-std::shared_ptr<engine::Mediator> GradeView::MakeMediator() { return std::make_shared<GradeMediator>(this); }
-
-std::shared_ptr<engine::Mediator> ConversionView::MakeMediator() { return std::make_shared<ConversionMediator>(this); }
-
-std::shared_ptr<engine::Mediator> ShopView::MakeMediator() { return std::make_shared<ShopMediator>(this); }
-
-std::shared_ptr<engine::Mediator> PropShopView::MakeMediator() { return std::make_shared<PropShopMediator>(this); }
-
-std::shared_ptr<engine::Mediator> LuckyDrawBoxView::MakeMediator() { return std::make_shared<LuckyDrawBoxMediator>(this); }
-
-std::shared_ptr<engine::Mediator> LevelView::MakeMediator() { return std::make_shared<LevelMediator>(this); }
-
-std::shared_ptr<engine::Mediator> TutorialView::MakeMediator() { return std::make_shared<TutorialMediator>(this); }
-
 std::shared_ptr<engine::Mediator> TestView::MakeMediator() { return std::make_shared<TestMediator>(this); }
 
-std::shared_ptr<engine::Mediator> DialogueView::MakeMediator() { return std::make_shared<DialogueMediator>(this); }
-
-std::shared_ptr<engine::Mediator> StoryView::MakeMediator() { return std::make_shared<StoryMediator>(this); }
-
-void DialogueMediator::HandleNotification(const engine::Notification& n) {
-    StubMediator::HandleNotification(n);
-    // Without the dialogue screen a line closes on the next frame, so the level still starts.
-    std::vector<std::function<void()>> callbacks;
-    if (const auto* lines = n.BodyAs<std::vector<DialogueVO>>()) {
-        for (const auto& vo : *lines)
-            if (vo.callback) callbacks.push_back(vo.callback);
-    } else if (const auto* vo = n.BodyAs<DialogueVO>()) {
-        if (vo->callback) callbacks.push_back(vo->callback);
-    }
-    if (callbacks.empty()) return;
-    engine::Timer::Register(0.0f, [callbacks] {
-        for (const auto& cb : callbacks) cb();
-    });
-}

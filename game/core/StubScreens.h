@@ -16,6 +16,7 @@
 #include "game/screens/background/BackgroundView.h"
 #include "game/screens/background/OldBackgroundView.h"
 #include "game/screens/tip/TipView.h"
+#include "game/screens/rating/GradeView.h"
 
 /// A view whose screen logic is still to come.
 class StubView : public BaseView {
@@ -56,132 +57,6 @@ private:
     std::vector<std::string> _interests;
 };
 
-class DailyTaskView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/DailyTask/ui_dailytaskview";
-    DailyTaskView() : StubView(PATH, 80, "DAILYTASK", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class DailyTaskMediator : public StubMediator {
-public:
-    explicit DailyTaskMediator(BaseView* view) : StubMediator("DAILYTASK", view, {"TASK_INIT", "TASK_REWARD", "TASK_ITEM_REFRESH"}) {}
-};
-
-class DialogView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/DialogView/ui_dialogview";
-    DialogView() : StubView(PATH, 90, "DIALOG", {"ImgPanel", "ImgPanel/TxtContent"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class DialogMediator : public StubMediator {
-public:
-    explicit DialogMediator(BaseView* view) : StubMediator("DIALOG", view, {"DIALOG_OFFLINE", "DIALOG_TASK", "DIALOG_COMMON", "DIALOG_DOWNLOAD"}) {}
-};
-
-class GradeView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/GradeView/ui_gradeview";
-    GradeView() : StubView(PATH, 90, "GRADE", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class GradeMediator : public StubMediator {
-public:
-    explicit GradeMediator(BaseView* view) : StubMediator("GRADE", view, {}) {}
-};
-
-class ConversionView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/ConversionView/ui_conversionView";
-    ConversionView() : StubView(PATH, 90, "CONVERSION", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class ConversionMediator : public StubMediator {
-public:
-    explicit ConversionMediator(BaseView* view) : StubMediator("CONVERSION", view, {"CONVERSION_INIT"}) {}
-};
-
-class ShopView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/ShopView/ui_shopview";
-    ShopView() : StubView(PATH, 90, "SHOP", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class ShopMediator : public StubMediator {
-public:
-    explicit ShopMediator(BaseView* view) : StubMediator("SHOP", view, {"SHOP_INIT", "SET_COIN", "SET_DIAMOND"}) {}
-};
-
-class PropShopView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/PropShopView/ui_propshopview";
-    PropShopView() : StubView(PATH, 90, "PROPSHOP", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class PropShopMediator : public StubMediator {
-public:
-    explicit PropShopMediator(BaseView* view) : StubMediator("PROPSHOP", view, {"PROPSHOP_INIT", "PROPSHOP_BUY_SUCCESS", "PROPSHOP_BUY_FAIL"}) {}
-};
-
-class LuckyDrawBoxView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/LuckyDrawBox/ui_luckydrawboxview";
-    LuckyDrawBoxView() : StubView(PATH, 90, "LUCKYDRAWBOX", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class LuckyDrawBoxMediator : public StubMediator {
-public:
-    explicit LuckyDrawBoxMediator(BaseView* view) : StubMediator("LUCKYDRAWBOX", view, {"LUCK_DRAW_BOX_INIT"}) {}
-};
-
-class LevelView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/LevelView/ui_newlevelview";
-    LevelView() : StubView(PATH, 90, "LEVEL", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class LevelMediator : public StubMediator {
-public:
-    explicit LevelMediator(BaseView* view) : StubMediator("LEVEL", view, {"LEVEL_VIEW_SHOW", "LEVEL_VIEW_ITEM_HIDE", "LEVEL_VIEW_ITEM_SHOW"}) {}
-};
-
-class TutorialView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/TutorialView/ui_tutorialview";
-    TutorialView() : StubView(PATH, 90, "TUTORIAL", {"ImgFinger"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class TutorialMediator : public StubMediator {
-public:
-    explicit TutorialMediator(BaseView* view) : StubMediator("TUTORIAL", view, {"TUTORIAL_GAMING_TIP", "TUTORIAL_OPEN_UPGAREDVIEW", "TUTORIAL_UPGARED_POWER"}) {}
-};
-
 class TestView : public StubView {
 public:
     static constexpr const char* PATH = "GameUI/TestView/ui_testview";
@@ -196,31 +71,3 @@ public:
     explicit TestMediator(BaseView* view) : StubMediator("TEST", view, {}) {}
 };
 
-class DialogueView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/DialogueView/ui_dialogueview";
-    DialogueView() : StubView(PATH, 100, "DIALOGUE", {"ImgPanel", "ImgPanel/TxtContent"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class DialogueMediator : public StubMediator {
-public:
-    explicit DialogueMediator(BaseView* view) : StubMediator("DIALOGUE", view, {"SHOW_DIALOGUE", "SHOW_DIALOGUE_TIP"}) {}
-    void HandleNotification(const engine::Notification& n) override;
-};
-
-class StoryView : public StubView {
-public:
-    static constexpr const char* PATH = "GameUI/StoryView/ui_storyview";
-    StoryView() : StubView(PATH, 100, "STORY", {"ImgPanel"}) {}
-
-protected:
-    std::shared_ptr<engine::Mediator> MakeMediator() override;
-};
-
-class StoryMediator : public StubMediator {
-public:
-    explicit StoryMediator(BaseView* view) : StubMediator("STORY", view, {"STORY_VIEW_SHOW"}) {}
-};

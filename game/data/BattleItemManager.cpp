@@ -41,6 +41,9 @@ BattleItemStruct BattleItemManager::GetBattleItemStructByItemId(int id) const {
 }
 
 BattleItemBoost* BattleItemManager::GetBattleItem(int id) const {
+    // The boost classes connect at boot, the table loads later: build once both are there.
+    if (battleItemsDict.empty() && BoostFactory && !ConfigManager::Instance().BattleItemJson.empty())
+        const_cast<BattleItemManager*>(this)->Build();
     auto it = battleItemsDict.find(id);
     return it == battleItemsDict.end() ? nullptr : it->second.get();
 }

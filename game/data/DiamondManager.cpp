@@ -46,13 +46,13 @@ float DiamondManager::CalDiamondExchangeGold(int n) const {
     return std::ceil(price * static_cast<float>(n) * ExchangeRate);
 }
 
-bool DiamondManager::DiamondExchangeGold(int n) {
+bool DiamondManager::DiamondExchangeGold(int n, bool announceCoins) {
     if (n < 1 || !IsEnough(n)) return false;
     float coins = CalDiamondExchangeGold(n);
     float diamondsBefore = GameData::CurDiamond;
     float coinsBefore = GameData::CurCoin;
     GameData::SetCurDiamond(GameData::CurDiamond - static_cast<float>(n));
-    GameData::AddCurCoin(coins);
+    WalletCredit::AddCoins(coins, announceCoins);
     if (EconomyHooks::DiamondExchange) EconomyHooks::DiamondExchange(n, diamondsBefore, coins, coinsBefore);
     return true;
 }
@@ -66,11 +66,11 @@ std::int64_t DiamondManager::RemainGetShowVideoRewardTime() const {
     return std::max<std::int64_t>(0, GotShowVideoRewardTime + CoolTime - GameData::GetTimestamp());
 }
 
-void DiamondManager::DoGotShowVideoReward() {
+void DiamondManager::DoGotShowVideoReward(bool announce) {
     if (!IsCanGotShowVideoReward()) return;
     std::int64_t now = GameData::GetTimestamp();
     // Paid before the cool-down is stored, so an end in between never costs the player the diamonds.
-    GameData::SetCurDiamond(GameData::CurDiamond + static_cast<float>(ShowVideoDiamondNum));
+    WalletCredit::AddDiamonds(static_cast<float>(ShowVideoDiamondNum), announce);
     GotShowVideoRewardTime = now;
     GameData::SetLongPref("GotShowVideoRewardTime", GotShowVideoRewardTime);
     if (EconomyHooks::GotDiamondByVideo) EconomyHooks::GotDiamondByVideo();

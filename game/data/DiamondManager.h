@@ -26,12 +26,17 @@ public:
     void SetUseDiamondRetry();
     void Clean();
     float CalDiamondExchangeGold(int n) const;
-    bool DiamondExchangeGold(int n);
+    bool DiamondExchangeGold(int n) { return DiamondExchangeGold(n, true); }
+    /// The exchange, saved at once; with `announceCoins` false the "SET_COIN" announcement is left to the
+    /// coin burst that shows it (the diamonds are announced at once either way).
+    bool DiamondExchangeGold(int n, bool announceCoins);
     bool IsCanGotShowVideoReward() const;
     std::int64_t RemainGetShowVideoRewardTime() const;
     std::int64_t GetCoolTime() const { return CoolTime; }
     /// Pays the video diamonds when the cool-down is over (stored and announced at once).
-    void DoGotShowVideoReward();
+    void DoGotShowVideoReward() { DoGotShowVideoReward(true); }
+    /// The same, saved at once; without "SET_DIAMOND" when `announce` is false (a reward burst announces it).
+    void DoGotShowVideoReward(bool announce);
     int ShareDiamond();
     void FreeDiamond();
     /// FreeDiamond saved without the "SET_DIAMOND" announcement (a reward burst announces it).

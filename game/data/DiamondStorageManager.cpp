@@ -6,6 +6,7 @@
 #include "engine/time/Random.h"
 #include "game/data/EconomyHooks.h"
 #include "game/data/GameData.h"
+#include "game/data/WalletCredit.h"
 
 DiamondStorageManager& DiamondStorageManager::Instance() {
     static DiamondStorageManager instance;
@@ -29,10 +30,10 @@ float DiamondStorageManager::GetProcess() const {
     return 1;
 }
 
-void DiamondStorageManager::PayOutAndClean() {
+void DiamondStorageManager::PayOutAndClean(bool announce) {
     if (TotalDiamond < LimitPayOut) return;
     // Wallet first: an end in between leaves the box full rather than the diamonds lost.
-    GameData::SetCurDiamond(GameData::CurDiamond + static_cast<float>(TotalDiamond));
+    WalletCredit::AddDiamonds(static_cast<float>(TotalDiamond), announce);
     SetTotalDiamond(0);
 }
 

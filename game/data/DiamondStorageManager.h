@@ -18,7 +18,9 @@ public:
     float GetProcess() const;
     int GetTotalDiamond() const { return TotalDiamond; }
     bool IsCanPayOut() const { return TotalDiamond >= LimitPayOut; }
-    void PayOutAndClean();
+    void PayOutAndClean() { PayOutAndClean(true); }
+    /// The pay-out, saved at once; with `announce` false the "SET_DIAMOND" is left to the burst showing it.
+    void PayOutAndClean(bool announce);
     void ShowVideoAndClean(int n);
 
     void ResetState() { *this = DiamondStorageManager(); }

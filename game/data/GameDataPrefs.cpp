@@ -2,6 +2,8 @@
 // it returns; a coin change writes before it notifies so listeners read the new value.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
@@ -12,6 +14,53 @@ using engine::Prefs;
 
 namespace {
 std::string Index(const char* prefix, int i) { return prefix + std::to_string(i); }
+
+// What a saved value may hold. Anything else (a damaged or edited store) is clamped at load with one
+// error line, so no later sum can overflow and no level can point past its table.
+constexpr int kMaxCounter = 1000000000;              // plays, fails, videos, upgrades: far above real counts
+constexpr float kMaxAmount = 1e30f;                   // coins and diamonds: any sum with them stays finite
+constexpr std::int64_t kMaxTimeMs = 32503680000000;  // saved moments: up to 3000-01-01 00:00 UTC
+constexpr std::int64_t kMaxTicks = kMaxTimeMs * DateTime::TicksPerMillisecond + DateTime::UnixEpochTicks;
+
+int CheckedInt(const char* key, int stored, int lo, int hi) {
+    int v = std::clamp(stored, lo, std::max(lo, hi));
+    if (v != stored)
+        engine::Log::Error("stored " + std::string(key) + " " + std::to_string(stored) + " is outside " +
+                           std::to_string(lo) + " ... " + std::to_string(hi) + ", using " + std::to_string(v));
+    return v;
+}
+
+int LoadCounter(const char* key, int def) { return CheckedInt(key, Prefs::GetInt(key, def), 0, kMaxCounter); }
+
+// A level is a row of its table; without the table loaded only the lower bound is known.
+int LoadRow(const char* key, std::size_t rows) {
+    int top = rows == 0 ? kMaxCounter : static_cast<int>(rows) - 1;
+    return CheckedInt(key, Prefs::GetInt(key, 0), 0, top);
+}
+
+float LoadAmount(const char* key) {
+    float stored = Prefs::GetFloat(key, 0);
+    float v = std::isfinite(stored) ? std::clamp(stored, 0.0f, kMaxAmount) : 0.0f;
+    if (!(v == stored))
+        engine::Log::Error("stored " + std::string(key) + " " + std::to_string(stored) + " is outside 0 ... 1e30, using " +
+                           std::to_string(v));
+    return v;
+}
+
+std::int64_t CheckedTime(const std::string& key, std::int64_t stored, std::int64_t hi) {
+    std::int64_t v = std::clamp<std::int64_t>(stored, 0, hi);
+    if (v != stored)
+        engine::Log::Error("stored " + key + " " + std::to_string(stored) + " is outside 0 ... " + std::to_string(hi) +
+                           ", using " + std::to_string(v));
+    return v;
+}
+
+// Sums of saved counters saturate instead of wrapping.
+int SatAdd(int a, int b) {
+    std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // A stored weapon id that the table does not have is read as the nearest one it has (-1 = none).
 int CheckedWeaponId(int stored) {
@@ -55,43 +104,44 @@ std::int64_t GameData::GetLongPref(const std::string& key, std::int64_t def) {
 void GameData::SetLongPref(const std::string& key, std::int64_t value) { Prefs::SetString(key, std::to_string(value)); }
 
 void GameData::InitPlayerPrefs() {
+    const ConfigManager& tables = ConfigManager::Instance();
     IsMusice = Prefs::GetInt("IsMusice", 0) == 0;
-    CurLevel = Prefs::GetInt("CurLevel", 0);
-    CurCoin = Prefs::GetFloat("CurCoin", 0);
-    CurDiamond = Prefs::GetFloat("CurDiamond", 0);
-    CurHeart = Prefs::GetInt("CurHeart", 1);
+    CurLevel = LoadRow("CurLevel", tables.LevelJson.size());
+    CurCoin = LoadAmount("CurCoin");
+    CurDiamond = LoadAmount("CurDiamond");
+    CurHeart = LoadCounter("CurHeart", 1);
     PlayerType = Prefs::GetInt("PlayerType", 0);
-    FailCount = Prefs::GetInt("FailCount", 0);
-    UpGradeFireSpeedCount = Prefs::GetInt("UpGradeFireSpeedCount", 0);
-    UpGradeFirePowerCount = Prefs::GetInt("UpGradeFirePowerCount", 0);
-    UpGradeOfflineCount = Prefs::GetInt("UpGradeOfflineCount", 0);
+    FailCount = LoadCounter("FailCount", 0);
+    UpGradeFireSpeedCount = LoadCounter("UpGradeFireSpeedCount", 0);
+    UpGradeFirePowerCount = LoadCounter("UpGradeFirePowerCount", 0);
+    UpGradeOfflineCount = LoadCounter("UpGradeOfflineCount", 0);
     GradeState = Prefs::GetInt("GradeState", 0);
-    OpenWeaponCount = Prefs::GetInt("OpenWeaponCount", 0);
+    OpenWeaponCount = LoadCounter("OpenWeaponCount", 0);
     ShakeFlag = Prefs::GetInt("ShakeFlag", 0);
     TutorialState = Prefs::GetInt("TutorialState", 0);
     ActualLevelReject = Prefs::GetInt("ActualLevelReject", -1);
     IsEvaluate = Prefs::GetInt("IsEvaluate", 0);
     TaskLock = Prefs::GetInt("TaskLock", 0);
     TaskFirePowerCost = Prefs::GetString("TaskFirePowerCost", "0");
-    TaskRefresh = Prefs::GetInt("TaskRefresh", 0);
-    TaskTime = GetLongPref("TaskTime", 0);
-    RefreshTime = GetLongPref("RefreshTime", 0);
-    ShowVideoTimes = Prefs::GetInt("ShowVideoTimes", 0);
+    TaskRefresh = LoadCounter("TaskRefresh", 0);
+    TaskTime = CheckedTime("TaskTime", GetLongPref("TaskTime", 0), kMaxTicks);
+    RefreshTime = CheckedTime("RefreshTime", GetLongPref("RefreshTime", 0), kMaxTimeMs);
+    ShowVideoTimes = LoadCounter("ShowVideoTimes", 0);
 
     if (Loaders.DailyManagers) Loaders.DailyManagers();
 
-    FireSpeedLevel = Prefs::GetInt("FireSpeedLevel", 0);
-    FirePowerLevel = Prefs::GetInt("FirePowerLevel", 0);
+    FireSpeedLevel = LoadRow("FireSpeedLevel", tables.FireSpeedJson.size());
+    FirePowerLevel = LoadRow("FirePowerLevel", tables.FirePowerJson.size());
     WeaponID = CheckedWeaponId(Prefs::GetInt("WeaponID", -1));
     PreWeaponID = WeaponID;
     for (int i = 0; i < WEAPON_LEVEL_COUNT; ++i)
         WeaponLevels[static_cast<size_t>(i)] = CheckedWeaponLevel(i, Prefs::GetInt(Index("WeaponLevel_", i), 0));
     for (int i = 0; i < WEAPON_COUNT; ++i)
         WeaponMaxLevelFree[static_cast<size_t>(i)] = Prefs::GetInt(Index("WeaponMaxLevelFree_", i), 1);
-    CoinCountLevel = Prefs::GetInt("CoinCountLevel", 0);
-    CoinOffLineLevel = Prefs::GetInt("CoinOffLineLevel", 0);
-    OfflineTimeRecord = GetLongPref("OfflineTimeRecord", 0);
-    SlotProgress = Prefs::GetInt("SlotProgress", 0);
+    CoinCountLevel = LoadRow("CoinCountLevel", tables.CoinLevelJson.size());
+    CoinOffLineLevel = LoadRow("CoinOffLineLevel", tables.CoinLevelJson.size());
+    OfflineTimeRecord = CheckedTime("OfflineTimeRecord", GetLongPref("OfflineTimeRecord", 0), kMaxTimeMs);
+    SlotProgress = CheckedInt("SlotProgress", Prefs::GetInt("SlotProgress", 0), 0, SLOT_MAXPROGRESS);
 
     if (Loaders.BattleItemData) Loaders.BattleItemData();
     if (Loaders.NpcData) Loaders.NpcData();
@@ -101,14 +151,23 @@ void GameData::InitPlayerPrefs() {
 void GameData::AddCurCoin(float delta) { SetCurCoin(CurCoin + delta); }
 
 void GameData::SetCurCoin(float value) {
-    CurCoin = value;
+    // A sum past the largest amount saturates; a NaN never replaces the holding.
+    if (std::isnan(value)) {
+        engine::Log::Error("SetCurCoin: not a number, the holding stays " + std::to_string(CurCoin));
+        value = CurCoin;
+    }
+    CurCoin = std::min(value, kMaxAmount);
     Prefs::SetFloat("CurCoin", CurCoin);
     Send("SET_COIN");
     Send("PROPERTY_GOLD_REFRESH_GUIDE");
 }
 
 void GameData::SetCurDiamond(float value) {
-    CurDiamond = value;
+    if (std::isnan(value)) {
+        engine::Log::Error("SetCurDiamond: not a number, the holding stays " + std::to_string(CurDiamond));
+        value = CurDiamond;
+    }
+    CurDiamond = std::min(value, kMaxAmount);
     Prefs::SetFloat("CurDiamond", CurDiamond);
     Send("SET_DIAMOND");
 }
@@ -120,7 +179,7 @@ void GameData::SetCurHeartCount(int n) {
 }
 
 void GameData::AddCurLevel(int n) {
-    if (CurLevel < static_cast<int>(ConfigManager::Instance().LevelJson.size()) - 1) CurLevel += n;
+    if (CurLevel < static_cast<int>(ConfigManager::Instance().LevelJson.size()) - 1) CurLevel = SatAdd(CurLevel, n);
     Prefs::SetInt("CurLevel", CurLevel);
 }
 
@@ -130,22 +189,22 @@ void GameData::SetCurLevel(int level) {
 }
 
 void GameData::SetFireSpeed(int delta) {
-    FireSpeedLevel += delta;
+    FireSpeedLevel = SatAdd(FireSpeedLevel, delta);
     Prefs::SetInt("FireSpeedLevel", FireSpeedLevel);
 }
 
 void GameData::SetFirePower(int delta) {
-    FirePowerLevel += delta;
+    FirePowerLevel = SatAdd(FirePowerLevel, delta);
     Prefs::SetInt("FirePowerLevel", FirePowerLevel);
 }
 
 void GameData::SetCoinCountLevel(int delta) {
-    CoinCountLevel += delta;
+    CoinCountLevel = SatAdd(CoinCountLevel, delta);
     Prefs::SetInt("CoinCountLevel", CoinCountLevel);
 }
 
 void GameData::SetCoinOffLineLevel(int delta) {
-    CoinOffLineLevel += delta;
+    CoinOffLineLevel = SatAdd(CoinOffLineLevel, delta);
     Prefs::SetInt("CoinOffLineLevel", CoinOffLineLevel);
 }
 
@@ -160,7 +219,7 @@ void GameData::SetWeaponLevel(int delta, int weapon, int property) {
         engine::Log::Error("SetWeaponLevel: no weapon property " + std::to_string(weapon) + "/" + std::to_string(property));
         return;
     }
-    WeaponLevels[static_cast<size_t>(index)] += delta;
+    WeaponLevels[static_cast<size_t>(index)] = SatAdd(WeaponLevels[static_cast<size_t>(index)], delta);
     Prefs::SetInt(Index("WeaponLevel_", index), WeaponLevels[static_cast<size_t>(index)]);
 }
 
@@ -180,7 +239,7 @@ void GameData::SetFailCount(int n) {
     Prefs::SetInt("FailCount", FailCount);
 }
 
-void GameData::AddFailCount(int n) { SetFailCount(FailCount + n); }
+void GameData::AddFailCount(int n) { SetFailCount(SatAdd(FailCount, n)); }
 
 void GameData::SetTutorialStat(TutorialStateType state) {
     TutorialState = static_cast<int>(state);
@@ -243,7 +302,7 @@ void GameData::SetShowVideoTimes(int n) {
 }
 
 void GameData::UpdateADSTime(bool afterVideo) {
-    if (afterVideo) SetShowVideoTimes(ShowVideoTimes + 1);
+    if (afterVideo) SetShowVideoTimes(SatAdd(ShowVideoTimes, 1));
 }
 
 void GameData::SetSlotProgress(int n) {

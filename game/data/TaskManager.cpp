@@ -1,6 +1,7 @@
 #include "game/data/TaskManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
@@ -214,7 +215,8 @@ void TaskManager::SetRewardState(int index) {
 
 float TaskManager::ClaimReward(int index, float multiplier) {
     if (!IsReward(index)) return 0;
-    float coins = GetRewardCoin(index) * multiplier;
+    // A float product held below the float limit: a multiplied reward never turns into infinity.
+    float coins = std::min(GetRewardCoin(index) * multiplier, std::numeric_limits<float>::max());
     // Credit before the mark: an end in between leaves the mission claimable rather than the coins lost.
     WalletCredit::AddCoins(coins, false);
     SetRewardState(index);

@@ -1,5 +1,11 @@
 #include "game/services/AdManager.h"
 
+#include <cstdlib>
+
+#include "engine/time/Timer.h"
+#include "game/services/ads/TolvarAdPlatform.h"
+#include "game/services/ads/TolvarSimpletonAdPlatform.h"
+
 #include "game/services/GameSettings.h"
 #include "game/services/ServiceEvents.h"
 #include "game/services/Services.h"
@@ -9,11 +15,6 @@ namespace {
 std::unique_ptr<AdManager>& InstancePtr() {
     static std::unique_ptr<AdManager> instance;
     return instance;
-}
-
-std::map<int, AdManager::PlatformFactory>& Factories() {
-    static std::map<int, AdManager::PlatformFactory> factories;
-    return factories;
 }
 
 }  // namespace
@@ -85,9 +86,23 @@ void AdManager::ShowRewardedAds(std::function<void(bool)> callback) {
         ServiceEvents::Record("ad", "Answer", {{"watched", watched}, {"reason", watched ? "finished" : "not finished"}});
         if (callback) callback(watched);
     };
-    service.Show(placement, [open, deliver](ShowResult result) {
-        if (open->answered) return;  // a service that answers twice pays once
+    // A service that never answers must not leave every reward button busy for the rest of the run.
+    float timeoutSeconds = static_cast<float>(GameSettings::Number("adVideoTimeoutSeconds", 60));
+    engine::Timer timeout = engine::Timer::Register({.duration = timeoutSeconds,
+                                             .onComplete =
+                                                 [open, alive, this, callback] {
+                                                     if (open->answered || alive.expired()) return;
+                                                     open->answered = true;
+                                                     engine::Log::Warn("[AdManager] no answer from the video service: not watched");
+                                                     _showing = false;
+                                                     ServiceEvents::Record("ad", "Answer", {{"watched", false}, {"reason", "timeout"}});
+                                                     if (callback) callback(false);
+                                                 },
+                                             .useRealTime = true});
+    service.Show(placement, [open, deliver, timeout](ShowResult result) mutable {
+        if (open->answered) return;  // a service that answers twice, or after the timeout, pays once at most
         open->answered = true;
+        timeout.Cancel();
         bool watched = result == ShowResult::Finished;
         if (open->inShowCall) {
             RunOnLaterFrame([deliver, watched] { deliver(watched); });
@@ -98,7 +113,8 @@ void AdManager::ShowRewardedAds(std::function<void(bool)> callback) {
     open->inShowCall = false;
 }
 
-void AdManager::LoadVideo(const std::string&) {}
+// Nothing to load with the rewarded-video service; the SDK path calls this after a close or an error.
+void AdManager::LoadVideo(const std::string& unitId) { ServiceEvents::Record("ad", "LoadVideo", {{"unit", ServiceEvents::Mask(unitId)}}); }
 
 bool AdManager::IsRewardedVideoReady() {
     IRewardedVideoService& service = Services::Video();
@@ -145,7 +161,7 @@ void AdManager::LoadInterstitial(const std::string& unitId) {
 
 void AdManager::OnComplete(const std::string& unitId, std::function<void(bool)> callback) {
     auto it = _AdAction.find(unitId);
-    if (it != _AdAction.end()) it->second->SetOnComplete(std::move(callback));
+    if (it != _AdAction.end()) it->second->onComplete(std::move(callback));
 }
 
 void AdManager::InitSdk(const std::string& appKey, const std::string& appSecret, const std::string& appChannel,
@@ -157,22 +173,32 @@ void AdManager::InitSdk(const std::string& appKey, const std::string& appSecret,
     _adArgs->UMKey = umKey;
 }
 
-void AdManager::RegisterPlatform(int type, PlatformFactory factory) { Factories()[type] = std::move(factory); }
-
 void AdManager::CreateSDK(int type) {
-    if (type != TYPE_TOLVAR_ANDROID && type != TYPE_TOLVAR_ANDROID_SIMPLETON) return;
-    auto it = Factories().find(type);
-    if (it == Factories().end() || !it->second) return;
-    _advertisement = it->second();
-    if (!_advertisement) return;
-    // The two platforms want their debug switch at different moments.
     if (type == TYPE_TOLVAR_ANDROID_SIMPLETON) {
+        _advertisement = std::make_unique<TolvarSimpletonAdPlatform>(Services::Java());
         _advertisement->SetDebug(isDebug);
         _advertisement->Init(_adArgs);
-    } else {
+    } else if (type == TYPE_TOLVAR_ANDROID) {
+        _advertisement = std::make_unique<TolvarAdPlatform>(Services::Java());
         _advertisement->Init(_adArgs);
         _advertisement->SetDebug(isDebug);
     }
+}
+
+bool AdManager::SetUpPlatform(int type) {
+    std::string key = GameSettings::String("adSdkAppKey");
+    const char* secret = std::getenv("CELLBURST_AD_SDK_SECRET");
+    if (key.empty()) {
+        engine::Log::Error("[AdManager] no ad SDK app key in the settings (adSdkAppKey): no ad platform");
+        return false;
+    }
+    if (!secret || !*secret) engine::Log::Warn("[AdManager] CELLBURST_AD_SDK_SECRET is not set: the SDK gets an empty secret");
+    InitSdk(key, secret ? secret : "", GameSettings::String("adSdkChannel", "gp"), GameSettings::String("analyticsAppKey"));
+    InitBanner<BannerAdAction>(GameSettings::Strings("adSdkBannerIds"));
+    InitInterstitial<InterstitialAdAction>(GameSettings::Strings("adSdkInterstitialIds"));
+    InitVideo<VideoAdAction>(GameSettings::Strings("adSdkVideoIds"));
+    CreateSDK(type);
+    return _advertisement != nullptr;
 }
 
 bool AdManager::CheckArgs() const {

@@ -7,8 +7,12 @@
 //                                       [](bool watched) { if (watched) Revive(); });
 //
 // The callback is always called exactly once, on the main thread and in a later frame than the request:
-// with false when no placement is ready, when the service fails, or when a video is already open (a
-// second request never starts a second video).
+// with false when no placement is ready, when the service fails, when a video is already open (a
+// second request never starts a second video), or when the service has not answered within the
+// "adVideoTimeoutSeconds" setting (60 s of real time by default; a later answer is ignored).
+//
+// The SDK ad path (platforms and per-unit actions) is set up by InitSdk, InitBanner/InitInterstitial/
+// InitVideo and CreateSDK, or all at once from the settings by SetUpPlatform; start-up does neither.
 #include <array>
 #include <functional>
 #include <map>
@@ -17,7 +21,8 @@
 #include <vector>
 
 #include "engine/io/Log.h"
-#include "game/services/AdPlatform.h"
+#include "game/services/ads/AdAction.h"
+#include "game/services/ads/AdPlatformBase.h"
 #include "game/services/RewardedVideoService.h"
 
 class AdManager {
@@ -61,28 +66,31 @@ public:
     void OnComplete(const std::string& unitId, std::function<void(bool)> callback);
     void InitSdk(const std::string& appKey, const std::string& appSecret, const std::string& appChannel,
                  const std::string& umKey);
-    /// Creates the platform of `type` from the factory registered for it; none is registered in the game.
+    /// Type 0 makes the SDK platform, type 2 the simpleton platform, both over Services::Java(); any
+    /// other type makes nothing.
     void CreateSDK(int type);
-    using PlatformFactory = std::function<std::unique_ptr<AdPlatformBase>()>;
-    static void RegisterPlatform(int type, PlatformFactory factory);
+    /// The whole platform set-up from the settings ("adSdkAppKey", "adSdkChannel", "adSdkBannerIds",
+    /// "adSdkInterstitialIds", "adSdkVideoIds"; the secret from the environment variable
+    /// CELLBURST_AD_SDK_SECRET), then CreateSDK(type). False, with a log line, when the key is missing.
+    bool SetUpPlatform(int type);
 
     template <class T>
     void InitBanner(const std::vector<std::string>& ids) {
         if (!CheckArgs()) return;
         _adArgs->BannerIDs = ids;
-        _adArgs->BannerEvent = CreateAdAction<T>(ids)->Adevent;
+        _adArgs->BannerEvent = CreateAdAction<T>(ids)->Adevent();
     }
     template <class T>
     void InitInterstitial(const std::vector<std::string>& ids) {
         if (!CheckArgs()) return;
         _adArgs->InterstitialIDs = ids;
-        _adArgs->InterstitialEvent = CreateAdAction<T>(ids)->Adevent;
+        _adArgs->InterstitialEvent = CreateAdAction<T>(ids)->Adevent();
     }
     template <class T>
     void InitVideo(const std::vector<std::string>& ids) {
         if (!CheckArgs()) return;
         _adArgs->VideoIDs = ids;
-        _adArgs->VideoEvent = CreateAdAction<T>(ids)->Adevent;
+        _adArgs->VideoEvent = CreateAdAction<T>(ids)->Adevent();
     }
     /// One action of type T, registered under every id in order; an id already present keeps its action.
     template <class T>

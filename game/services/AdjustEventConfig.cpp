@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <memory>
+#include <set>
 
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
@@ -17,11 +18,22 @@ std::unique_ptr<AdjustEventConfig>& InstancePtr() {
     return instance;
 }
 
-std::string Token(const char* setting) {
+// A milestone's token, or empty (the milestone is off) when the setting is missing, malformed or the same
+// as an earlier milestone's: tokens are the keys of what was sent, so two milestones must never share one.
+std::string Token(const char* setting, std::set<std::string>& taken) {
     std::string t = GameSettings::String(setting);
     bool ok = t.size() == 6;
     for (char c : t) ok = ok && (std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)));
-    if (!ok) engine::Log::Warn(std::string("settings: ") + setting + " is not six lower-case letters or digits");
+    if (!ok) {
+        engine::Log::Error(std::string("settings: ") + setting +
+                           " is missing or not six lower-case letters or digits: that attribution milestone is off");
+        return {};
+    }
+    if (!taken.insert(t).second) {
+        engine::Log::Error(std::string("settings: ") + setting +
+                           " repeats the token of another milestone: that attribution milestone is off");
+        return {};
+    }
     return t;
 }
 
@@ -35,13 +47,15 @@ AdjustEventConfig& AdjustEventConfig::Instance() {
 
 void AdjustEventConfig::ResetInstance() { InstancePtr().reset(); }
 
-AdjustEventConfig::AdjustEventConfig()
-    : lv5(Token("attributionTokenLv5")),
-      lv25(Token("attributionTokenLv25")),
-      dailyTask2(Token("attributionTokenDailyTask2")),
-      showVideo3(Token("attributionTokenShowVideo3")),
-      showVideo5(Token("attributionTokenShowVideo5")),
-      showVideo2(Token("attributionTokenShowVideo2")) {}
+AdjustEventConfig::AdjustEventConfig() {
+    std::set<std::string> taken;
+    lv5 = Token("attributionTokenLv5", taken);
+    lv25 = Token("attributionTokenLv25", taken);
+    dailyTask2 = Token("attributionTokenDailyTask2", taken);
+    showVideo3 = Token("attributionTokenShowVideo3", taken);
+    showVideo5 = Token("attributionTokenShowVideo5", taken);
+    showVideo2 = Token("attributionTokenShowVideo2", taken);
+}
 
 void AdjustEventConfig::InitFirstDayTime() {
     // A damaged value reads as 0 (logged by GetLongPref), which starts a fresh window.
@@ -56,13 +70,15 @@ void AdjustEventConfig::SetAdjustFirstDayTime(std::int64_t time) {
 
 void AdjustEventConfig::InitKeys() {
     for (const std::string* token : {&lv5, &lv25, &dailyTask2, &showVideo3, &showVideo5, &showVideo2})
-        data[*token] = engine::Prefs::GetInt(Key + *token, 0);
+        if (!token->empty()) data[*token] = engine::Prefs::GetInt(Key + *token, 0);
 }
 
 void AdjustEventConfig::SendAndTrackLog(const std::string& token) {
     std::int64_t now = GameData::GetTimestamp();
     const char* skipped = nullptr;
-    if (now - AdjustFirstDayTime > CoolTime) {
+    if (token.empty()) {
+        skipped = "no token";
+    } else if (now - AdjustFirstDayTime > CoolTime) {
         skipped = "window closed";
     } else if (auto it = data.find(token); it != data.end() && it->second == 1) {
         skipped = "already sent";

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/time/Time.h"
+#include "game/services/GameSettings.h"
 #include "game/services/Services.h"
 
 namespace {
@@ -35,19 +37,36 @@ NativeBridge& NativeBridge::Instance() {
 
 void NativeBridge::ResetInstance() { InstancePtr().reset(); }
 
+void NativeBridge::OpenShare() {
+    DropExpiredShares();
+    _pendingShares.push_back(engine::Time::unscaledTime);
+}
+
+void NativeBridge::DropExpiredShares() {
+    double window = GameSettings::Number("shareAnswerSeconds", 120);
+    while (!_pendingShares.empty() && engine::Time::unscaledTime - _pendingShares.front() > window)
+        _pendingShares.pop_front();
+}
+
+int NativeBridge::PendingShares() {
+    DropExpiredShares();
+    return static_cast<int>(_pendingShares.size());
+}
+
 void NativeBridge::ShareFB(const std::string& title, const std::string& link, const std::string& text) {
-    ++_pendingShares;
+    OpenShare();
     Services::Host().CallStatic(kUtilClass, "startShareFB", {title, link, text});
 }
 
 void NativeBridge::ShareMessenger(const std::string& title, const std::string& link, const std::string& text) {
-    ++_pendingShares;
+    OpenShare();
     Services::Host().CallStatic(kUtilClass, "startShareMessenger", {title, link, text});
 }
 
 bool NativeBridge::TakePendingShare() {
-    if (_pendingShares <= 0) return false;
-    --_pendingShares;
+    DropExpiredShares();
+    if (_pendingShares.empty()) return false;
+    _pendingShares.pop_front();
     return true;
 }
 

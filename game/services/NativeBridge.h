@@ -6,6 +6,7 @@
 //   NativeBridge::Instance().ShareFB(title, shareLink, "");   // answer: "SHARE_SUCCESS" / "SHARE_FAIL"
 //   NativeBridge::Instance().Shake(GameData::ShakeFlag);       // 0 vibrates once
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,9 +23,11 @@ public:
     // ---- Shares ---------------------------------------------------------------------------------------
     void ShareFB(const std::string& title, const std::string& link, const std::string& text);
     void ShareMessenger(const std::string& title, const std::string& link, const std::string& text);
-    /// Shares started and not yet answered.
-    int PendingShares() const { return _pendingShares; }
-    /// Marks one open share as answered; false when none was open (the answer must not pay).
+    /// Shares started, not yet answered and still within their answer window.
+    int PendingShares();
+    /// Marks the oldest open share as answered; false when none is open (the answer must not pay). A share
+    /// is open for "shareAnswerSeconds" of real time (120 by default): a host that never answers leaves
+    /// nothing open for a stray answer to pay for later.
     bool TakePendingShare();
 
     // ---- Attribution ----------------------------------------------------------------------------------
@@ -65,5 +68,8 @@ private:
     std::string GetABTestAndroid(const std::string& key);
     bool IsABTestAndroid(const std::string& key, const std::string& value);
 
-    int _pendingShares = 0;
+    void OpenShare();
+    void DropExpiredShares();
+
+    std::deque<double> _pendingShares;  // real start time of each open share, oldest first
 };

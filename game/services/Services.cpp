@@ -14,6 +14,8 @@
 #include "game/services/NativeBridge.h"
 #include "game/services/ServiceEvents.h"
 #include "game/services/UrlController.h"
+#include "game/services/sdk/DesktopJava.h"
+#include "game/services/sdk/TolvarRewardedVideoAd.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ struct Registry {
     std::shared_ptr<IRewardedVideoService> video;
     std::shared_ptr<IAnalyticsService> analytics;
     std::shared_ptr<IHostActivity> host;
+    std::shared_ptr<IJavaInterop> java;
     std::shared_ptr<engine::HttpClient> http;
     ServiceOptions options;
     bool installed = false;
@@ -50,6 +53,8 @@ void Build(const ServiceOptions& options, bool windowed) {
     r.video = std::make_shared<DesktopVideoService>(options.EffectiveVideo(windowed), seconds);
     r.analytics = std::make_shared<EventsLogAnalytics>();
     r.host = std::make_shared<DesktopHost>(HostShare(options.share), windowed, CallbackHandler::ReceiverName());
+    TolvarRewardedVideoAd::ResetInstance();
+    r.java = std::make_shared<DesktopJava>();
 }
 
 void EnsureInstalled() {
@@ -73,6 +78,11 @@ IHostActivity& Services::Host() {
     return *R().host;
 }
 
+IJavaInterop& Services::Java() {
+    EnsureInstalled();
+    return *R().java;
+}
+
 engine::HttpClient& Services::Http() {
     if (!R().http) R().http = std::make_shared<engine::HttpClient>();
     return *R().http;
@@ -91,6 +101,13 @@ void Services::SetAnalytics(std::shared_ptr<IAnalyticsService> service) {
 void Services::SetHost(std::shared_ptr<IHostActivity> host) {
     EnsureInstalled();
     R().host = std::move(host);
+}
+
+void Services::SetJava(std::shared_ptr<IJavaInterop> java) {
+    EnsureInstalled();
+    // The shared video wrapper belongs to the machine it was made on.
+    TolvarRewardedVideoAd::ResetInstance();
+    R().java = std::move(java);
 }
 
 void Services::SetHttp(std::shared_ptr<engine::HttpClient> http) {
@@ -129,6 +146,7 @@ void Services::Reset() {
     AnalyticsManager::ResetInstance();
     NativeBridge::ResetInstance();
     AdjustEventConfig::ResetInstance();
+    TolvarRewardedVideoAd::ResetInstance();
     Registry& r = R();
     if (r.http) r.http->Shutdown();
     r = Registry{};

@@ -18,18 +18,22 @@ class HttpClient;
 class IRewardedVideoService;
 class IAnalyticsService;
 class IHostActivity;
+class IJavaInterop;
 
 class Services {
 public:
     static IRewardedVideoService& Video();
     static IAnalyticsService& Analytics();
     static IHostActivity& Host();
+    /// The Java machine the ad SDK path runs on (desktop: a stand-in that only logs).
+    static IJavaInterop& Java();
     /// The web-service client's HTTP worker, created on first use.
     static engine::HttpClient& Http();
 
     static void SetVideo(std::shared_ptr<IRewardedVideoService> service);
     static void SetAnalytics(std::shared_ptr<IAnalyticsService> service);
     static void SetHost(std::shared_ptr<IHostActivity> host);
+    static void SetJava(std::shared_ptr<IJavaInterop> java);
     static void SetHttp(std::shared_ptr<engine::HttpClient> http);
 
     /// The stand-ins for a desktop run: opens the events file, picks the behaviour from `options`.

@@ -6,6 +6,8 @@
 namespace testalloc {
 
 std::uint64_t Count();
+/// While on, every allocation writes its call stack to stderr (a hunt for the source of a count).
+void SetTrace(bool on);
 
 /// Allocations since construction.
 struct Counter {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "game/battle/BallManager.h"
@@ -63,11 +64,16 @@ inline VenomCommon* IncomingFullVirus() {
     return found;
 }
 
-/// One frame of the follower.
-inline void FollowStep(GameHarness& game, engine::Vec2& finger) {
+/// Where the follower moves the finger this frame (under the lowest virus above the ship).
+inline void FollowSteer(GameHarness& game, engine::Vec2& finger) {
     const float y = Ship()->position().y;
     VenomCommon* v = LowestVirusAbove(y + 0.3f);
     SteerShipTo(game, finger, {v ? v->transform().position().x : Ship()->position().x, kShipY});
+}
+
+/// One frame of the follower.
+inline void FollowStep(GameHarness& game, engine::Vec2& finger) {
+    FollowSteer(game, finger);
     game.Step(1);
 }
 

@@ -25,8 +25,11 @@ protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         GameHarness::Options o;
-        o.seed = 3;
+        // The level starts on the first frame of the press now (no line to close first); seed 3
+        // then puts no virus in reach of the parked ship within a second of slowed time.
+        o.seed = 1;
         o.memoryStore = true;
+        o.introDone = true;
         game = std::make_unique<GameHarness>(o);
         ASSERT_TRUE(game->Boot());
         game->Step(2);

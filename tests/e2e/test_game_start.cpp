@@ -13,6 +13,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "game/core/GameHarness.h"
+#include "game/data/FirstNpcManager.h"
 #include "game/core/UIManager.h"
 #include "game/core/ViewNames.h"
 #include "game/data/GameData.h"
@@ -63,6 +64,8 @@ TEST_F(GameStart, AFreshFirstStartReachesTheMainScreen) {
 TEST_F(GameStart, APressOnTheMainScreenStartsTheLevel) {
     GameHarness game;
     ASSERT_TRUE(game.Boot());
+    // A new player who has already read the opening story.
+    FirstNpcManager::Instance().SetShowFirstNpc();
     game.Step(2);
     size_t from = game.Trace().size();
     game.Tap({540, 1100});
@@ -183,7 +186,7 @@ TEST_F(GameStart, ACorruptStoreIsMovedAsideAndTheGameStartsFresh) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(GameStart, ABadBalanceTableIsNamedAndTheGameStillStarts) {
+TEST_F(GameStart, ABadBalanceTableStopsTheStartAndOnlyItIsNamed) {
     std::filesystem::path root = std::filesystem::temp_directory_path() /
                                  ("cellburst-e2e-tables-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
@@ -199,11 +202,13 @@ TEST_F(GameStart, ABadBalanceTableIsNamedAndTheGameStillStarts) {
     {
         engine::LogCapture log;
         GameHarness game;
-        ASSERT_TRUE(game.Boot());
-        game.Step(2);
-        EXPECT_GE(game.IndexOf("MAIN_INIT"), 0) << "start-up never stops early";
-        EXPECT_TRUE(log.Contains("Level")) << log.Text();
-        EXPECT_TRUE(log.Contains("malformed JSON")) << log.Text();
+        EXPECT_FALSE(game.Boot()) << "a game with a broken table never starts";
+        EXPECT_TRUE(log.Contains("balance table Level: malformed JSON")) << log.Text();
+        EXPECT_TRUE(log.Contains((root / "GameJson" / "Level.json").string())) << log.Text();
+        // The tables that read Level's rows are good and are not blamed.
+        EXPECT_FALSE(log.Contains("balance table BarrierCombine")) << log.Text();
+        EXPECT_FALSE(log.Contains("balance table Language")) << log.Text();
+        EXPECT_EQ(UIManager::Instance().HasView(ViewNames::MAIN_VIEW), false);
     }
     engine::Resources::SetRoots(saved);
     std::filesystem::remove_all(root);

@@ -37,9 +37,12 @@
 #include "game/core/UINotifications.h"
 #include "game/core/ViewNames.h"
 #include "game/data/GameData.h"
+#include "game/screens/level/LevelView.h"
 #include "game/screens/main/MainView.h"
+#include "game/screens/rating/GradeView.h"
 #include "game/screens/result/ResultMediator.h"
 #include "game/screens/result/ResultView.h"
+#include "game/screens/shop/ShopView.h"
 #include "game/services/DesktopVideoService.h"
 #include "game/services/ServiceOptions.h"
 #include "game/services/Services.h"
@@ -91,6 +94,7 @@ protected:
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         GameHarness::Options o;
         o.seed = kSeed;
+        o.introDone = true;
         Boot(o);
         GameData::SetCurCoin(kStartCoins);
         game->Step(1);
@@ -302,6 +306,16 @@ protected:
 
     /// The reward panel after a pass ("PASS_INIT") or a give-up ("RESULT_INIT"): collect, then the
     /// main screen; the wallet gains exactly the run's coins.
+    /// Starts the level, dies, lets the revive offer run out and collects: back on the main screen.
+    void GiveUpAndReturn() {
+        StartLevel();
+        Die();
+        AwaitOffer("CONTINUE_INIT");
+        Seconds(3.9f);
+        Press(Result()->btnAgain);
+        CollectAndReturn("RESULT_INIT");
+    }
+
     void CollectAndReturn(const char* panel) {
         ASSERT_TRUE(WaitFor(panel, panels[panel] + 1, 10 * kFps)) << panel;
         panels[panel] = game->Count(panel);
@@ -755,6 +769,14 @@ void SeedStore(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
     auto store = engine::OpenSqlitePrefStore((dir / "prefs.sqlite").string());
     store->SetFloat("CurCoin", kStartCoins);
+    // The same returning player as the harness's introDone: no story, no tutorial, no once-only line.
+    store->SetInt("ShowFirstNpc", 1);
+    store->SetInt("TutorialState", 3);
+    std::ifstream table(std::filesystem::path(CELLBURST_SOURCE_DIR) / "assets/GameJson/NpcLevel.json");
+    std::vector<int> ids;
+    for (const auto& row : nlohmann::json::parse(table))
+        if (row.value("Repeat", 0) == 0) ids.push_back(row.value("ID", 0));
+    store->SetString("NpcLevelID", nlohmann::json(ids).dump());
 }
 
 }  // namespace
@@ -1056,6 +1078,9 @@ protected:
         ASSERT_TRUE(Shown(ViewNames::LEVEL_VIEW));
         auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
         ASSERT_TRUE(StepUntil([&] { return main->eventStart->gameObject().activeInHierarchy(); }, 2 * kFps));
+        auto* map = UIManager::Instance().GetView<LevelView>(ViewNames::LEVEL_VIEW);
+        ASSERT_NE(map, nullptr);
+        Press(map->btnClose);
         ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart)) << "the level map keeps the start area covered";
         EXPECT_FALSE(Shown(ViewNames::LEVEL_VIEW));
         StartLevel();
@@ -1086,20 +1111,44 @@ TEST_F(Loop, TheRatingPromptAtLevelElevenLetsTheNextLevelStart) {
     // Level 11 is shown after ten passes: a give-up there returns with the prompt over the main screen.
     GameData::SetCurLevel(10);
     game->Step(1);
-    StartLevel();
-    Die();
-    AwaitOffer("CONTINUE_INIT");
-    Seconds(3.9f);
-    Press(Result()->btnAgain);
-    CollectAndReturn("RESULT_INIT");
+    GiveUpAndReturn();
     ASSERT_TRUE(Shown(ViewNames::GRADE_VIEW));
     auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
     ASSERT_TRUE(main->eventStart->gameObject().activeInHierarchy());
-    ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart)) << "the prompt keeps the start area covered";
+    const engine::Vec2 start = ScreenCenter(*main->eventStart);
+    EXPECT_FALSE(IsUnder(engine::EventSystem::Raycast(start).gameObject, &main->eventStart->gameObject()))
+        << "the prompt covers the start area until it is answered";
+    Press(UIManager::Instance().GetView<GradeView>(ViewNames::GRADE_VIEW)->btnExit);
+    Seconds(0.5f);
     EXPECT_FALSE(Shown(ViewNames::GRADE_VIEW));
+    EXPECT_EQ(game->SavedNumber("ActualLevelReject"), 11) << "the decline is saved for this level";
+    ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart)) << "the declined prompt left the start area covered";
     EXPECT_EQ(game->Count("GAME_START"), 1);
     StartLevel();
     EXPECT_EQ(GameData::GameState, GameStateType::Gaming);
+}
+
+TEST_F(Loop, ADeclinedRatingPromptStaysAwayAtItsLevelAfterARestartAndComesBackTenLevelsOn) {
+    GameData::SetCurLevel(10);
+    game->Step(1);
+    GiveUpAndReturn();
+    ASSERT_TRUE(Shown(ViewNames::GRADE_VIEW));
+    Press(UIManager::Instance().GetView<GradeView>(ViewNames::GRADE_VIEW)->btnExit);
+    Seconds(0.5f);
+
+    ASSERT_TRUE(game->Restart());
+    game->Step(2);
+    mainInits = game->Count("MAIN_INIT");
+    panels.clear();
+    lastFail = 0;
+    EXPECT_EQ(GameData::ActualLevelReject, 11);
+    GiveUpAndReturn();
+    EXPECT_FALSE(Shown(ViewNames::GRADE_VIEW)) << "declined at level 11: not asked there again";
+
+    GameData::SetCurLevel(20);
+    game->Step(1);
+    GiveUpAndReturn();
+    EXPECT_TRUE(Shown(ViewNames::GRADE_VIEW)) << "asked again at level 21";
 }
 
 TEST_F(Loop, TheShopOpenedByAShortDiamondReviveLetsThePlayerGiveUp) {
@@ -1113,8 +1162,13 @@ TEST_F(Loop, TheShopOpenedByAShortDiamondReviveLetsThePlayerGiveUp) {
     Press(v->btnDiamondContinue);
     EXPECT_EQ(game->Count("SHOP_INIT"), 1);
     ASSERT_TRUE(Shown(ViewNames::SHOP_VIEW));
-    ASSERT_TRUE(ClearTheWayTo(*game, *v->btnAgain)) << "the shop keeps \"No Thanks\" covered";
+    // The shop covers the result screen until the player closes it with its own button.
+    auto* shop = UIManager::Instance().GetView<ShopView>(ViewNames::SHOP_VIEW);
+    ASSERT_NE(shop, nullptr);
+    game->Step(20);
+    Press(shop->btnClose);
     EXPECT_FALSE(Shown(ViewNames::SHOP_VIEW));
+    ASSERT_TRUE(ClearTheWayTo(*game, *v->btnAgain)) << "something still covers \"No Thanks\"";
     EXPECT_EQ(game->Count("GAME_RESULT"), 0);
     Press(v->btnAgain);
     ASSERT_TRUE(WaitFor("GAME_RESULT", 1, 2 * kFps));
@@ -1168,8 +1222,10 @@ TEST_F(Loop, AtLevelTwentyOneTheBoostPanelAndTheSavingBoxLeaveTheLoopPlayable) {
     const float withBox = GameData::CurDiamond;
     CollectAndReturn(panel);
     EXPECT_FLOAT_EQ(GameData::CurDiamond, withBox) << "the box pays once";
-    // Level 21 brings the rating prompt.
-    EXPECT_TRUE(Shown(ViewNames::GRADE_VIEW));
+    // Level 21 brings the rating prompt; the player declines it.
+    ASSERT_TRUE(Shown(ViewNames::GRADE_VIEW));
+    Press(UIManager::Instance().GetView<GradeView>(ViewNames::GRADE_VIEW)->btnExit);
+    Seconds(0.5f);
     auto* main = UIManager::Instance().GetView<MainView>(ViewNames::MAIN_VIEW);
     ASSERT_TRUE(ClearTheWayTo(*game, *main->eventStart));
     StartLevel();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/bullets/BulletManager.h"
@@ -39,6 +40,9 @@ void Bullet::AwakeInit() {
 void Bullet::Init() {
     isDirty = false;
     stayPos = transform().localPosition();
+    // Parked and taken again within one frame, the collision pass would see the old shot's overlaps go
+    // on: a bullet put back inside the virus it just hit must hit it again.
+    if (auto* collider = gameObject().GetComponent<engine::Collider2D>()) collider->RestartContacts();
 }
 
 void Bullet::LateUpdate() { stayPos = transform().localPosition(); }

@@ -1,9 +1,29 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "game/battle/levels/CoinVO.h"
+
+/// The coin breakdowns of a spawn record, one per last-generation descendant. Made once when the level
+/// is read and never changed, so every copy of the record (one per spawn and per split) shares them.
+class CoinBreakdowns {
+public:
+    using List = std::vector<std::vector<CoinVO>>;
+    CoinBreakdowns() = default;
+    CoinBreakdowns(List list) : _list(std::make_shared<const List>(std::move(list))) {}
+    std::size_t size() const { return _list ? _list->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const std::vector<CoinVO>& operator[](std::size_t i) const { return (*_list)[i]; }
+    List::const_iterator begin() const { return _list ? _list->begin() : List::const_iterator{}; }
+    List::const_iterator end() const { return _list ? _list->end() : List::const_iterator{}; }
+
+private:
+    std::shared_ptr<const List> _list;
+};
 
 /// The spawn record of one virus; copied whenever it is passed or stored.
 struct BallVO {
@@ -15,7 +35,7 @@ struct BallVO {
     float HitCount = 0;            // start (and maximum) hit count
     std::int32_t Dir = 0;          // split side: 0, +1 first child, -1 second child
     float RatateSpeed = 0;
-    std::vector<std::vector<CoinVO>> CoinDatas;  // one breakdown per last-generation descendant
+    CoinBreakdowns CoinDatas;
     float MoveSpeed = 0;
     float Scale = 0;
     std::int32_t ShowValue = 0;  // last-generation viruses it finally yields

@@ -175,6 +175,9 @@ void Player::Reset(bool touching) {
     PlayAnim(RECOVER);
     _isDead = false;
     _approachPos = {};
+    _reviveTimer.Cancel();
+    _reviveProtect = false;
+    RefreshShield();
 }
 
 engine::SpriteRenderer* Player::RendererAt(size_t index) const {
@@ -189,37 +192,50 @@ void Player::Hurt() {
         DOColor(*r, {1, 0, 0, 1}, 0.5f).SetLoops(6, engine::LoopType::Yoyo);
 }
 
+void Player::RefreshShield() {
+    const bool on = _reviveProtect || _itemShield;
+    GameData::IsHurt = on;
+    if (_objShield) _objShield->SetActive(on);
+}
+
 void Player::Protect() {
     SetShooting(true);
     _isShootWeapon = false;
-    GameData::IsHurt = true;
     if (engine::SpriteRenderer* r = RendererAt(kHurtRenderer)) {
         engine::Tweens::Kill(r);
         r->color = engine::Color::White();
     }
-    if (!_objShield) return;
-    _objShield->SetActive(true);
+    _reviveProtect = true;
+    _reviveTimer.Cancel();
+    _reviveTimer = engine::Timer::Register({.duration = REVIVE_PROTECT_TIME,
+                                            .onComplete =
+                                                [this] {
+                                                    _reviveProtect = false;
+                                                    RefreshShield();
+                                                },
+                                            .owner = this});
+    RefreshShield();
     if (!_rendererShield) return;
     engine::Tweens::Kill(_rendererShield);
     _rendererShield->color = engine::Color::White();
-    engine::GameObject* shield = _objShield;
-    DOFade(*_rendererShield, 0, 0.2f).SetDelay(3).SetLoops(8, engine::LoopType::Yoyo).OnComplete([shield] {
-        shield->SetActive(false);
-        GameData::IsHurt = false;
-    });
+    // The fade only shows the protection running out; a shield boost keeps the shield solid.
+    if (!_itemShield) DOFade(*_rendererShield, 0, 0.2f).SetDelay(3).SetLoops(8, engine::LoopType::Yoyo);
 }
 
 void Player::ShieldItemActive(bool on) {
+    _itemShield = on;
     if (on) {
         _isShootWeapon = false;
         if (engine::SpriteRenderer* r = RendererAt(kHurtRenderer)) {
             engine::Tweens::Kill(r);
             r->color = engine::Color::White();
         }
-        if (_rendererShield) _rendererShield->color = engine::Color::White();
+        if (_rendererShield) {
+            engine::Tweens::Kill(_rendererShield);
+            _rendererShield->color = engine::Color::White();
+        }
     }
-    GameData::IsHurt = on;
-    if (_objShield) _objShield->SetActive(on);
+    RefreshShield();
 }
 
 void Player::StopFade() {
@@ -227,8 +243,14 @@ void Player::StopFade() {
         engine::Tweens::Kill(r);
         r->color = engine::Color::White();
     }
-    if (_rendererShield) engine::Tweens::Kill(_rendererShield);
-    if (_objShield) _objShield->SetActive(false);
+    if (_rendererShield) {
+        engine::Tweens::Kill(_rendererShield);
+        _rendererShield->color = engine::Color::White();
+    }
+    // The revive fade stops here; a shield boost still running keeps its shield.
+    _reviveTimer.Cancel();
+    _reviveProtect = false;
+    RefreshShield();
 }
 
 void Player::Die() {

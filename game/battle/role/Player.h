@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/time/Timer.h"
 #include "game/battle/role/RoleBase.h"
 
 namespace engine {
@@ -56,6 +57,12 @@ public:
     void Hurt();
     void Protect();
     void ShieldItemActive(bool on);
+    /// Revive protection running (its fade shows on the shield).
+    bool reviveProtected() const { return _reviveProtect; }
+    /// The shield boost holds the shield.
+    bool itemShield() const { return _itemShield; }
+    /// Seconds of protection after a revive: 3 solid, then 8 fades of 0.2 s.
+    static constexpr float REVIVE_PROTECT_TIME = 3.0f + 8 * 0.2f;
     void StopFade();
     void Die();
     void ZoomOut();
@@ -111,6 +118,11 @@ private:
     bool _isDead = false;
     engine::Collider2D* _collider2D = nullptr;
     engine::RoutineId _shootRoutine;
+    // Two sources keep the ship safe; safety and the shield's look are their OR.
+    bool _reviveProtect = false;
+    bool _itemShield = false;
+    engine::Timer _reviveTimer;
+    void RefreshShield();
 
     // Template paths of the objects above.
     std::array<std::string, 2> _mountPaths{"WeaponPos0", "WeaponPos1"};

@@ -16,6 +16,8 @@ void RoleBase::InitAwake() {
     _shooterTran = transform().Find("ShooterPos");
     _renderers.clear();
     gameObject().GetComponentsInChildren(_renderers, true);
+    _baseOrders.clear();
+    for (engine::SpriteRenderer* r : _renderers) _baseOrders.push_back(r->sortingOrder);
     if (!objFire && !_objFirePath.empty()) {
         if (engine::Transform* t = transform().Find(_objFirePath)) objFire = &t->gameObject();
     }
@@ -31,7 +33,9 @@ void RoleBase::SetParent(engine::Transform* parent, int order) {
     if (!parent) return;
     transform().SetParent(parent, false);
     if (order < 0) order = static_cast<int>(parent->localPosition().z);
-    for (engine::SpriteRenderer* r : _renderers) r->sortingOrder += order;
+    // From the template's orders each time: a re-used object (the wingman's next arrival) never piles up.
+    for (size_t i = 0; i < _renderers.size() && i < _baseOrders.size(); ++i)
+        _renderers[i]->sortingOrder = _baseOrders[i] + order;
 }
 
 void RoleBase::SetShooter(const ShooterVO& vo, bool force) {

@@ -39,5 +39,7 @@ protected:
     std::unique_ptr<Shooter> _shooter;
     engine::Transform* _shooterTran = nullptr;
     std::vector<engine::SpriteRenderer*> _renderers;
+    /// The renderers' orders as the template gave them.
+    std::vector<int> _baseOrders;
     std::string _objFirePath;
 };

@@ -221,11 +221,15 @@ void RoleManager::Reset(bool touching) {
 void RoleManager::ChangeLeaderShooter(ShooterType type, bool /*replace*/, bool resumeShooting) {
     Player* p = GetLeaderObj();
     if (p) {
+        // Only a gun that was firing fires on, and never behind the revive offer or after the level.
+        const bool wasFiring = p->shootingRoutines() > 0;
         ShooterVO vo = CreateShooterVO();
         vo.Type = type;
         p->SetShooter(vo, true);
         p->SetShooting(false);
-        if (resumeShooting) p->ResetShoot();
+        if (resumeShooting && wasFiring && !GameData::IsDie && !p->PlayerDead() &&
+            GameData::GameState == GameStateType::Gaming)
+            p->ResetShoot();
     }
     ChangeWingmanShooter(type);
 }
@@ -233,9 +237,12 @@ void RoleManager::ChangeLeaderShooter(ShooterType type, bool /*replace*/, bool r
 void RoleManager::ChangeWingmanShooter(ShooterType type) {
     Wingman* w = GetWingman();
     if (!w || !w->gameObject().activeSelf()) return;
+    const bool wasFiring = w->shootingRoutines() > 0;
     ShooterVO vo = CreateShooterVO();
     vo.Type = type;
     w->SetShooter(vo, true);
+    // A paused wingman (the revive offer) stays silent with its new pattern.
+    if (!wasFiring) w->SetShooting(false);
 }
 
 void RoleManager::ChangeLeaderWeapon() {

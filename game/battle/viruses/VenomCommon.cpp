@@ -20,6 +20,7 @@
 #include "game/battle/BallManager.h"
 #include "game/battle/BattleHooks.h"
 #include "game/battle/bullets/Bullet.h"
+#include "game/battle/items/ItemKinds.h"
 #include "game/battle/viruses/VenomCopy.h"
 #include "game/battle/viruses/VenomObstacle.h"
 #include "game/battle/viruses/VenomTeamerCaptured.h"
@@ -87,8 +88,14 @@ void VenomCommon::Deserialize(const nlohmann::json& fields) {
     engine::ReadField(fields, "particleSystemWidget", _paths.particleSystemWidget);
 }
 
+void VenomCommon::OnDestroy() { ItemExpandVenom::EventOnGetExpandVenomItem().RemoveListener(_expandListener); }
+
 void VenomCommon::Awake() {
     AwakeInit();
+    // The expand item grows and shrinks every virus on the field.
+    _expandListener = ItemExpandVenom::EventOnGetExpandVenomItem().AddListener([this] {
+        if (gameObject().activeInHierarchy()) OnExpand();
+    });
     Transform& root = transform();
     auto find = [&root](const std::string& path) -> Transform* { return path.empty() ? nullptr : root.Find(path); };
     auto sprite = [&find](const std::string& path) -> engine::SpriteRenderer* {
@@ -565,7 +572,7 @@ void VenomCommon::CreateRandomItem(bool hadItem) {
         for (size_t i = 0; i < weights.size(); ++i) {
             float w = static_cast<float>(weights[i]);
             if (r <= w) {
-                hooks.SpawnItem(at, static_cast<int>(i) + 1, dir, true);
+                hooks.SpawnItem(at, static_cast<int>(i) + 1, dir, false);
                 break;
             }
             r -= w;
@@ -575,7 +582,7 @@ void VenomCommon::CreateRandomItem(bool hadItem) {
     float chance = 0;
     if (hooks.ItemTest(testItem, minLevel, chance) && _ballVO.DivideCount >= minLevel &&
         engine::Random::Value() < chance && testItem >= 1 && testItem <= 8) {
-        hooks.SpawnItem(at, testItem, dir, true);
+        hooks.SpawnItem(at, testItem, dir, false);
     }
 }
 
@@ -626,7 +633,9 @@ void VenomCommon::SetSprite() {
 }
 
 void VenomCommon::ChangeColor(Color color) {
-    std::vector<engine::SpriteRenderer*> parts;
+    // Nearly every hit changes the colour: the renderers are gathered into one list kept for all viruses.
+    static std::vector<engine::SpriteRenderer*> parts;
+    parts.clear();
     for (Transform* p : sprRenderers) p->gameObject().GetComponentsInChildren(parts, true);
     for (engine::SpriteRenderer* r : parts) Tint(r, color);
     if (particleSystemWidget) {

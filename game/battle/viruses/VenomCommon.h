@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/viruses/BarrierBase.h"
@@ -146,6 +147,7 @@ protected:
 
     // Engine callbacks.
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerStay2D(engine::Collider2D& other) override;
@@ -200,6 +202,7 @@ protected:
 private:
     void CopyArrived();
 
+    engine::ListenerId _expandListener{};
     struct PartPaths {
         std::vector<std::string> sprRenderers;
         std::string sprQuan, sprQuan_1, sprQuan_2, RotateQiu, hitLight, particleSystemWidget;

@@ -24,6 +24,8 @@ public:
     static constexpr const char* Shooting_traditional = "drag-to-shoot_traditional";
     static constexpr const char* Shooting_ru = "drag-to-shoot_ru";
     static constexpr const char* Shooting_de = "drag-to-shoot_de";
+    /// The drag hint picture in the player's language.
+    static const char* ShootingSprite();
     static constexpr float EXTEND_X_COLLAPSED = 43;
     static constexpr float EXTEND_X_EXTENDED = 264;
 
@@ -45,14 +47,37 @@ public:
     void SetPropShopState();
     void SetDiamondOffline();
     void SetLuckDrawBoxState();
+    void SetLuckDrawBoxTime();
+    void ClickLuckDrawBox();
+
+    // Offline earnings.
+    /// Coins per started 10-second step at the current offline level.
+    static float OfflineRate();
     void SetOffline();
+    /// The collector's per-frame update, with the seconds elapsed in its 10-second period.
+    void UpdateLogic(float elapsed);
+    void OnClickOffline();
     void GetOffLineReward(bool byVideo);
+    void OnCompleteRewardOffline();
+
+    // Free diamonds for a video.
+    void SetDiamondOfflineTime();
+    void OnDiamondOfflineTimerComplete();
+    void OnClickDiamondOffline();
+    void ClickDiamondOfflineCallback(bool finished);
+
+    // Side-bar links.
+    void OnClickRate();
+    void OnClickCar();
     /// Shows a finger hint bouncing 15 units along x (dx) or y (dy) and back every 0.5 s.
     void ShowFinger(engine::RectTransform* finger, float dx, float dy);
     void HideFinger(engine::RectTransform* finger);
 
     bool IsExtend() const { return _isExtend; }
     bool IsClickOffline() const { return _isClickOffline; }
+    std::int64_t DiamondOfflineTime() const { return _diamondOfflineTime; }
+    /// Coins of the collection whose burst is in the air (already saved); 0 when none.
+    int CollectingCoins() const { return _collectCoin; }
 
 private:
     MainView& V() const { return *_view; }
@@ -78,4 +103,8 @@ private:
     bool _isExtend = false;
     bool _isClickBtnProp = false;
     std::map<engine::RectTransform*, engine::Vec2> _fingerHome;
+    // The coins of a collection, captured when it is paid; the burst only announces them.
+    int _collectCoin = 0;
+    bool _collecting = false;
+    bool _diamondBurst = false;
 };

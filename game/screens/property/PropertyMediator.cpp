@@ -23,8 +23,14 @@
 #include "game/data/GuideManager.h"
 #include "game/data/LanguageManager.h"
 #include "game/screens/property/PropertyView.h"
+#include "game/screens/property/UIWeaponItem.h"
+#include "game/core/ResourceManager.h"
+#include "game/data/MaxWeaponManager.h"
+#include "engine/io/Log.h"
+#include <algorithm>
 #include "game/services/AdManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/AnalyticsEventReport.h"
 
 using UN = UINotifications;
 using CN = CommandNotifications;
@@ -308,14 +314,265 @@ void PropertyMediator::CheckCoinUpGradeTip() {
     }
 }
 
+// ---- Side-weapon tab -------------------------------------------------------------------------------------
+
+namespace {
+const WeaponLevelStruct& LevelRow(int level) {
+    static const WeaponLevelStruct empty{};
+    const auto& rows = ConfigManager::Instance().WeaponLevelJson;
+    if (rows.empty()) return empty;
+    level = std::clamp(level, 0, static_cast<int>(rows.size()) - 1);
+    return rows[static_cast<size_t>(level)];
+}
+int ParseId(const std::string& text, int fallback) {
+    int v = fallback;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+}  // namespace
+
+void PropertyMediator::BuildWeaponList() {
+    PropertyView& v = V();
+    if (!v.tranListParent) return;
+    const auto& rows = ConfigManager::Instance().WeaponJson;
+    for (size_t j = 0; j < rows.size(); ++j) {
+        auto* item = ResourceManager::Instance().ResLoad<UIWeaponItem>(UIWeaponItem::PATH);
+        if (!item) {
+            engine::Log::Error(std::string("resource error: ") + UIWeaponItem::PATH + " UIWeaponItem");
+            return;
+        }
+        item->SetParent(v.tranListParent->transform());
+        item->SetOnClick([this](int id) { OnClickWeaponSelect(id); });
+        item->SetIcon(_weaponAtlas + "/" + rows[j].ImageName);
+        item->ID = ParseId(rows[j].ID, static_cast<int>(j));
+        if (static_cast<int>(j) < GameData::OpenWeaponCount && item->TxtContent) item->TxtContent->SetText("");
+        _itemList.push_back(item);
+    }
+}
+
+void PropertyMediator::SetWeaponIcon() {
+    if (GameData::WeaponID < 0) return;
+    const WeaponStruct row = GameData::GetWeaponData();
+    for (engine::Image* img : V().imgWeapons) {
+        if (!img) continue;
+        img->SetSprite(_weaponAtlas + "/" + row.ImageName);
+        img->SetNativeSize();
+    }
+}
+
+void PropertyMediator::SelectFrame(int id) {
+    PropertyView& v = V();
+    if (!v.tranSelectWeapon || id < 0 || id >= static_cast<int>(_itemList.size())) return;
+    if (!v.tranSelectWeapon->gameObject().activeSelf()) v.tranSelectWeapon->gameObject().SetActive(true);
+    v.tranSelectWeapon->transform().SetParent(&_itemList[static_cast<size_t>(id)]->transform(), false);
+    // Under the icon: the frame lights the entry up behind its weapon.
+    v.tranSelectWeapon->transform().SetAsFirstSibling();
+    v.tranSelectWeapon->transform().SetLocalScale({1, 1, 1});
+    v.tranSelectWeapon->SetAnchoredPosition({0, 8.5f});
+}
+
+void PropertyMediator::SetWeaponLockState() {
+    const auto& rows = ConfigManager::Instance().WeaponJson;
+    const int n = static_cast<int>(_itemList.size());
+    for (int k = 0; k < n; ++k) {
+        if (k < GameData::OpenWeaponCount) {
+            _itemList[static_cast<size_t>(k)]->SetUnLock(Sprite(WEAPON_ITEM_SELECT));
+            if (k == GameData::WeaponID) SelectFrame(k);
+        } else {
+            _itemList[static_cast<size_t>(k)]->SetLock(Sprite(WEAPON_ITEM_LOCK), rows[static_cast<size_t>(k)].UnLockLevel);
+        }
+    }
+    const int temp = GameData::TempWeaponID;
+    if (temp > 0 && temp != GameData::WeaponID && temp < n &&
+        (GameData::MaxWeaponState == 1 ||
+         (GameData::MaxWeaponState == 3 && AdManager::Instance().IsLoad(GameData::AD_VEDIO, "SetWeaponLockState"))))
+        _itemList[static_cast<size_t>(temp)]->SetUnLock(Sprite(WEAPON_ITEM_SELECT));
+}
+
+void PropertyMediator::OnClickWeaponSelect(int id) {
+    if (id == GameData::TempWeaponID && GameData::MaxWeaponState == 3) {
+        std::weak_ptr<int> alive = _alive;
+        AdManager::Instance().ShowVideo(GameData::AD_VEDIO, "maxweapon", [this, alive](bool watched) {
+            if (!alive.expired()) MaxWeaponVideoDone(watched);
+        });
+        return;
+    }
+    if (id != GameData::TempWeaponID) GameData::PreWeaponID = id;
+    SelectWeapon(id);
+}
+
+void PropertyMediator::SelectWeapon(int id) {
+    PropertyView& v = V();
+    const int n = static_cast<int>(_itemList.size());
+    if (id < 0 || id >= n) return;
+    if (id != _weaponID) {
+        if (auto* img = _itemList[static_cast<size_t>(id)]->gameObject().GetComponent<engine::Image>())
+            img->SetSprite(Sprite(WEAPON_ITEM_SELECT));
+        SelectFrame(id);
+        if (_weaponID >= 0 && _weaponID < n)
+            if (auto* img = _itemList[static_cast<size_t>(_weaponID)]->gameObject().GetComponent<engine::Image>())
+                img->SetSprite(Sprite(WEAPON_ITEM_UN_SELECT));
+        _weaponID = id;
+        // A trial weapon beyond the unlocked ones is never saved as the choice.
+        GameData::SetWeaponID(id, id < GameData::OpenWeaponCount);
+        RoleManager::Instance().ChangeLeaderWeapon();
+        SetWeaponIcon();
+        if (GameData::TempWeaponID >= 0) SetActive(v.rectTranFreeTip, id != GameData::TempWeaponID);
+    }
+    SetWeaponTabView();
+    CheckWeaponUpGradeTip();
+}
+
+void PropertyMediator::SetWeaponTabView() {
+    PropertyView& v = V();
+    const int id = GameData::WeaponID;
+    const auto& rows = ConfigManager::Instance().WeaponJson;
+    if (id < 0 || id >= static_cast<int>(rows.size())) return;
+    const WeaponStruct& row = rows[static_cast<size_t>(id)];
+    for (int k = 0; k < 2; ++k) _levelMaxs[static_cast<size_t>(k)] = k < static_cast<int>(row.LevelMax.size()) ? row.LevelMax[static_cast<size_t>(k)] - 1 : 0;
+    const bool trial = GameData::TempWeaponID == id && (GameData::MaxWeaponState == 1 || GameData::MaxWeaponState == 4);
+    std::array<int, 2> levels{};
+    for (int k = 0; k < 2; ++k)
+        levels[static_cast<size_t>(k)] = trial ? _levelMaxs[static_cast<size_t>(k)] : GameData::GetWeaponLevel(2 * id, k);
+    const int weapon = ParseId(row.ID, id);
+    for (int k = 0; k < 2; ++k) {
+        const size_t K = static_cast<size_t>(k);
+        const WeaponLevelStruct& lr = LevelRow(levels[K]);
+        const std::string value = k == 0 ? GameData::GetWeaponScaleTxt(id, lr) : GameData::GetWeaponFireTxt(id, lr);
+        const float price = trial ? 0.0f : (k == 0 ? GameData::GetWeaponScaleCostTxt(id, lr) : GameData::GetWeaponFireCostTxt(id, lr));
+        std::string name;
+        if (weapon >= 0 && weapon < static_cast<int>(GameText::WEAPON_PROPTERY_NAMES.size()) &&
+            K < GameText::WEAPON_PROPTERY_NAMES[static_cast<size_t>(weapon)].size())
+            name = GameText::WEAPON_PROPTERY_NAMES[static_cast<size_t>(weapon)][K];
+        v.txtWeaponUpGradeTitles[K]->SetText(name + " (Lv" + std::to_string(levels[K] + 1) + ")");
+        v.txtWeaponLevels[K]->SetText(value);
+        engine::Text* cost = v.txtWeaponUpGradeCosts[K];
+        cost->SetText(price != 0 ? GameUtils::FloatToUnit(price) : "");
+        engine::Button* button = v.btnWeaponUpGrades[K];
+        engine::Image* icon = v.imgWeaponUpGradeIcons[K];
+        auto* image = button->gameObject().GetComponent<engine::Image>();
+        auto* iconRect = icon->gameObject().GetComponent<engine::RectTransform>();
+        icon->SetAlpha(1);
+        if (levels[K] >= _levelMaxs[K]) {
+            if (image) image->SetSprite(Sprite(UPGRADE_INACTIVE));
+            cost->SetText(GameText::MAX);
+            cost->SetColor(kWhite);
+            icon->SetAlpha(0);
+            button->SetEnabled(false);
+        } else if (GameData::FreeUpGradeIndex == k + 2) {
+            button->SetEnabled(true);
+            if (image) image->SetSprite(Sprite(UPGRADE_GREEN));
+            cost->SetText(GameText::FREE);
+            cost->SetColor(kWhite);
+            icon->SetSprite(Sprite(ADICON));
+            if (iconRect) iconRect->SetSizeDelta({77, 56.5f});
+        } else {
+            icon->SetSprite(Sprite(COINICON));
+            if (iconRect) iconRect->SetSizeDelta({60, 60});
+            if (price <= GameData::CurCoin) {
+                // A side weapon's fire power never passes the main gun's.
+                if (k == 1 && levels[K] >= GameData::FirePowerLevel) {
+                    if (image) image->SetSprite(Sprite(UPGRADE_INACTIVE));
+                    cost->SetText(GameText::UPGRED_LIMITED);
+                    icon->SetAlpha(0);
+                    button->SetEnabled(false);
+                } else {
+                    if (image) image->SetSprite(Sprite(UPGRADE_ACTIVE));
+                    button->SetEnabled(true);
+                }
+                cost->SetColor(kWhite);
+            } else {
+                if (image) image->SetSprite(Sprite(UPGRADE_ACTIVE));
+                button->SetEnabled(true);
+                cost->SetColor(col);
+            }
+        }
+    }
+}
+
+void PropertyMediator::OnClickWeaponUpGrade(int row) {
+    _propertyIndex = row;
+    if (GameData::FreeUpGradeIndex == row + 2) {
+        ShowFreeVideo(row == 0 ? "weaponlevelup1" : "weaponlevelup2", CN::WEAPON_PORPERTY_UPGRADE_FREE);
+    } else if (V().txtWeaponUpGradeCosts[static_cast<size_t>(row)]->color() != kWhite) {
+        UIManager::Instance().ShowView(VN::CONVERSION_VIEW, UN::CONVERSION_INIT);
+    } else {
+        Send(CN::WEAPON_PORPERTY_UPGRADE, row);
+    }
+}
+
+bool PropertyMediator::IsWeaponUpGradeTip() const {
+    const int id = GameData::WeaponID;
+    const auto& rows = ConfigManager::Instance().WeaponJson;
+    if (id < 0 || id >= static_cast<int>(rows.size())) return false;
+    const WeaponStruct& row = rows[static_cast<size_t>(id)];
+    if (row.LevelMax.size() < 2) return false;
+    const int l0 = GameData::GetWeaponLevel(2 * id, 0), l1 = GameData::GetWeaponLevel(2 * id, 1);
+    const float p0 = GameData::GetWeaponScaleCostTxt(id, LevelRow(l0));
+    const float p1 = GameData::GetWeaponFireCostTxt(id, LevelRow(l1));
+    return (GameData::CurCoin >= p0 && l0 < row.LevelMax[0] - 1) ||
+           (GameData::CurCoin >= p1 && l1 < GameData::FirePowerLevel && l1 < row.LevelMax[1] - 1);
+}
+
 void PropertyMediator::CheckWeaponUpGradeTip() {
-    GameData::isCanUpadteWeapon = 0;
-    if (V().tranUpGradeTips[1]) V().tranUpGradeTips[1]->gameObject().SetActive(false);
+    engine::Transform* tip = V().tranUpGradeTips[1];
+    if (!tip) return;
+    auto* image = tip->gameObject().GetComponent<engine::Image>();
+    if (GameData::FreeUpGradeIndex == 2 || GameData::FreeUpGradeIndex == 3) {
+        tip->gameObject().SetActive(true);
+        if (image) image->SetSprite(Sprite(FREE_UPGRADE_TIP));
+        return;
+    }
+    if (IsWeaponUpGradeTip() && GameData::TempWeaponID < 0 && !IsActive(V().objNewWeaponTip)) {
+        GameData::isCanUpadteWeapon = 1;
+        tip->gameObject().SetActive(true);
+        if (image) image->SetSprite(Sprite(UPGRADE_TIP));
+    } else {
+        GameData::isCanUpadteWeapon = 0;
+        tip->gameObject().SetActive(false);
+    }
 }
 
 void PropertyMediator::SetMaxWeaponState() {
-    SetActive(V().rectTranFreeTip, false);
-    SetActive(V().objMaxWeapon, false);
+    PropertyView& v = V();
+    const int state = GameData::MaxWeaponState;
+    const bool offerable = AdManager::Instance().IsLoad(GameData::AD_VEDIO, "SetMaxWeaponState");
+    const int temp = GameData::TempWeaponID;
+    if (state != 0 && !IsActive(v.objNewWeaponTip) && (state == 1 || offerable) && temp >= 0 &&
+        temp < static_cast<int>(_itemList.size())) {
+        SetActive(v.rectTranFreeTip, true);
+        SetActive(v.objMaxWeapon, true);
+        if (v.objMaxWeapon) {
+            v.objMaxWeapon->transform().SetParent(&_itemList[static_cast<size_t>(temp)]->transform(), false);
+            // On the entry's lower edge, inside the list's clip.
+            if (auto* rt = v.objMaxWeapon->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, -58});
+        }
+        if (v.txtContent) v.txtContent->SetText(state == 1 ? GameText::FREE : GameText::ADS);
+        MaxWeaponManager::Instance().SetMaxOpenToday(1);
+    } else {
+        SetActive(v.rectTranFreeTip, false);
+        SetActive(v.objMaxWeapon, false);
+    }
+}
+
+void PropertyMediator::MaxWeaponVideoDone(bool watched) {
+    PropertyView& v = V();
+    if (watched) {
+        GameData::SetMaxWeaponState(4);
+        SelectWeapon(GameData::TempWeaponID);
+        if (v.txtContent) v.txtContent->SetText("");
+        const std::string id = std::to_string(GameData::TempWeaponID);
+        AnalyticsManager::Instance().OnEventByArgs("ADSVedioMaxWeapon", {"id@" + id});
+        AnalyticsManager::Instance().OnEventByArgs("ADSVideoReward", {std::string("type@满级试用")});
+        AnalyticsEventReport::SendMaxWeapon(true, GameData::TempWeaponID);
+    } else {
+        GameData::SetMaxWeaponState(0);
+        GameData::SetTempWeaponID(-1);
+        SelectWeapon(GameData::WeaponID);
+        SetWeaponLockState();
+        SetActive(v.rectTranFreeTip, false);
+        SetActive(v.objMaxWeapon, false);
+    }
 }
 
 void PropertyMediator::SetMainTabView() {

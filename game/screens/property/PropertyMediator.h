@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 
 class PropertyView;
+class UIWeaponItem;
 
 namespace engine {
 class Button;
@@ -85,14 +86,25 @@ private:
     void HideGuideArrows();
     std::string Sprite(const char* name) const { return _mainAtlas + "/" + name; }
 
-    // The side-weapon tab fills these in; until then they only keep this panel's own marks right.
-    void BuildWeaponList() {}
-    void SetWeaponIcon() {}
-    void SetWeaponLockState() {}
-    void SetWeaponTabView() {}
+    // The side-weapon tab.
+    void BuildWeaponList();
+    void SetWeaponIcon();
+    void SetWeaponLockState();
+    void SetWeaponTabView();
     void CheckWeaponUpGradeTip();
+    bool IsWeaponUpGradeTip() const;
     void SetMaxWeaponState();
-    void OnClickWeaponUpGrade(int /*row*/) {}
+    void SelectFrame(int id);
+    void MaxWeaponVideoDone(bool watched);
+
+public:
+    void OnClickWeaponUpGrade(int row);
+    void OnClickWeaponSelect(int id);
+    void SelectWeapon(int id);
+    const std::vector<UIWeaponItem*>& weaponItems() const { return _itemList; }
+
+private:
+    std::vector<UIWeaponItem*> _itemList;
 
     PropertyView* _view;
     int _index = -1;

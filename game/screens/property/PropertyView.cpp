@@ -8,6 +8,8 @@
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
 #include "game/screens/property/PropertyMediator.h"
+#include "game/screens/property/UIWeaponItem.h"
+#include "engine/core/Template.h"
 
 namespace {
 void SetActive(engine::Component* c, bool on) {
@@ -97,5 +99,7 @@ void PropertyView::OnHide(std::function<void()> callback) {
 
 void PropertyView::OnLoad() {
     BaseView::OnLoad();
+    // The weapon list's entries name this component.
+    engine::ComponentRegistry::Register<UIWeaponItem>("UIWeaponItem");
     CreateView(PATH, &UIManager::Instance().GetLayerTran(LAYER));
 }

@@ -8,6 +8,7 @@
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"
 #include "game/screens/result/ResultMediator.h"
+#include "game/screens/widgets/UnLockItem.h"
 
 void ResultView::OnInit() {
     BaseView::OnInit();
@@ -57,8 +58,10 @@ void ResultView::OnInit() {
     for (int i = 0; i < 5; ++i) {
         const std::string item = pass + "/root_unlock/item_" + std::to_string(i);
         unLockItems[i].root = &b.Object(item);
-        unLockItems[i].objLock = &b.Object(item + "/ImgLock");
-        unLockItems[i].objUnLock = &b.Object(item + "/ImgUnLock");
+        // The entry's two looks come from its UnLockItem in the resource.
+        auto* entry = b.Get<UnLockItem>(item);
+        unLockItems[i].objLock = entry->objLock() ? entry->objLock() : &b.Object(item + "/ImgLock");
+        unLockItems[i].objUnLock = entry->objUnLock() ? entry->objUnLock() : &b.Object(item + "/ImgUnLock");
     }
     txtUnLockContent = b.Get<engine::Text>(pass + "/root_unlock/txt_content");
     txtAdNotice = b.Get<engine::Text>(pass + "/TxtAdNotice");

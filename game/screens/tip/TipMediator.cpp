@@ -1,5 +1,7 @@
 #include "game/screens/tip/TipMediator.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/ui/UiTweens.h"
@@ -31,6 +33,8 @@ void TipMediator::HandleNotification(const engine::Notification& n) {
         text = *c ? *c : "";
     else if (n.HasBody())
         engine::Log::Error("[TIP] TIP_ANIM with a body that is not a text");
+    // The same text showing or waiting says nothing new: a held button must not queue it again.
+    if (std::find(_animTip.begin(), _animTip.end(), text) != _animTip.end()) return;
     _animTip.push_back(std::move(text));
     if (_animTip.size() == 1) ShowAnimTip();
 }

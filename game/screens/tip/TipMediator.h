@@ -1,6 +1,7 @@
 #pragma once
 // Toasts: texts posted with "TIP_ANIM" wait in arrival order and show one after another, each fading in
-// for 0.5 s, staying 1 s and fading out for 0.5 s, on game time.
+// for 0.5 s, staying 1 s and fading out for 0.5 s, on game time. A text equal to one showing or waiting
+// is dropped.
 #include <string>
 #include <vector>
 

@@ -32,6 +32,17 @@ TEST(CommandLineTest, ReadsEngineFlags) {
     EXPECT_EQ(p.options.ResolvedDataDir(), "/tmp/x");
 }
 
+TEST(CommandLineTest, SeedTakesTheWholeUnsignedRangeAndTheClockItsLastMillisecond) {
+    Parsed p = ParseArgs({"--seed", "18446744073709551615", "--clock-ms", "32503680000000"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.options.seed, 18446744073709551615u);
+    EXPECT_EQ(p.options.clockMs, AppOptions::kMaxClockMs);
+    p = ParseArgs({"--seed", "0", "--clock-ms", "0"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.options.seed, 0u);
+    EXPECT_EQ(p.options.clockMs, 0);
+}
+
 TEST(CommandLineTest, RejectsBadInput) {
     struct Case {
         std::vector<std::string> args;
@@ -46,6 +57,16 @@ TEST(CommandLineTest, RejectsBadInput) {
         {{"--headless=yes"}, "takes no value"},
         {{"stray"}, "unexpected argument 'stray'"},
         {{"-h"}, "unexpected argument '-h'"},
+        {{"--seed", "18446744073709551616"}, "bad value '18446744073709551616' for '--seed'"},
+        {{"--seed", "-1"}, "bad value '-1' for '--seed'"},
+        {{"--seed", "+1"}, "bad value '+1' for '--seed'"},
+        {{"--seed", "1 "}, "bad value '1 ' for '--seed'"},
+        {{"--clock-ms", "9223372036854775807"}, "the year 3000"},
+        {{"--clock-ms", "32503680000001"}, "the year 3000"},
+        {{"--clock-ms", "-1"}, "bad value '-1' for '--clock-ms'"},
+        {{"--clock-ms", "1e12"}, "bad value '1e12' for '--clock-ms'"},
+        {{"--seconds", "2.5x"}, "bad value '2.5x' for '--seconds'"},
+        {{"--assets", "/nonexistent/cellburst-assets"}, "expected a folder"},
     };
     for (const Case& c : cases) {
         Parsed p = ParseArgs(c.args);
@@ -60,7 +81,7 @@ TEST(CommandLineTest, HelpListsEveryFlag) {
     o.Declare(cl);
     std::string help = cl.Help("cellburst");
     for (const char* flag : {"--headless", "--frames N", "--seconds S", "--seed N", "--clock-ms T", "--input FILE",
-                             "--screenshot FILE", "--log FILE", "--data-dir DIR", "--help", "--version"}) {
+                             "--screenshot FILE", "--log FILE", "--data-dir DIR", "--assets DIR", "--help", "--version"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 }

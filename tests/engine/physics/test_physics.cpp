@@ -11,91 +11,10 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Physics2D.h"
 
+#include "PhysicsFixture.h"
+
 using namespace engine;
-
-namespace {
-
-std::vector<std::string>* g_log = nullptr;
-
-// Writes every contact callback as "self<other:kind".
-struct Recorder : Component {
-    std::function<void(Collider2D&)> onEnter;
-    std::vector<Collision2D> collisions;
-    void OnTriggerEnter2D(Collider2D& other) override {
-        if (g_log) g_log->push_back(gameObject().name() + "<" + other.gameObject().name() + ":enter");
-        if (onEnter) onEnter(other);
-    }
-    void OnTriggerStay2D(Collider2D& other) override {
-        if (g_log) g_log->push_back(gameObject().name() + "<" + other.gameObject().name() + ":stay");
-    }
-    void OnCollisionEnter2D(const Collision2D& c) override {
-        collisions.push_back(c);
-        if (g_log) g_log->push_back(gameObject().name() + "<" + c.gameObject->name() + ":collide");
-    }
-};
-
-using Lines = std::vector<std::string>;
-
-class PhysicsTest : public ::testing::Test {
-public:
-    void SetUp() override {
-        Physics2D::Reset();
-        g_log = &log;
-    }
-    void TearDown() override { g_log = nullptr; }
-
-    GameObject* Circle(const std::string& name, Vec2 at, float radius, bool trigger = false, int layer = 0) {
-        GameObject* go = GameObject::Create(name);
-        go->SetLayer(layer);
-        go->transform().SetLocalPosition({at.x, at.y, 0});
-        auto* c = go->AddComponent<CircleCollider2D>();
-        c->SetRadius(radius);
-        c->SetIsTrigger(trigger);
-        go->AddComponent<Recorder>();
-        return go;
-    }
-    GameObject* Box(const std::string& name, Vec2 at, Vec2 size, bool trigger = false, int layer = 0) {
-        GameObject* go = GameObject::Create(name);
-        go->SetLayer(layer);
-        go->transform().SetLocalPosition({at.x, at.y, 0});
-        auto* c = go->AddComponent<BoxCollider2D>();
-        c->SetSize(size);
-        c->SetIsTrigger(trigger);
-        go->AddComponent<Recorder>();
-        return go;
-    }
-    Lines Pass() {
-        log.clear();
-        Physics2D::Step();
-        Lines out = log;
-        log.clear();
-        return out;
-    }
-    /// Events come in pairs, by (lower id, higher id), the earlier collider's side first.
-    static void ExpectPairOrder(const Lines& lines, int frame) {
-        ASSERT_EQ(lines.size() % 2, 0u);
-        std::pair<int, int> last{-1, -1};
-        for (size_t i = 0; i < lines.size(); i += 2) {
-            const std::string& l = lines[i];
-            const int self = std::stoi(l.substr(0, l.find('<')));
-            const int other = std::stoi(l.substr(l.find('<') + 1));
-            ASSERT_LT(self, other) << l;
-            ASSERT_LT(last, std::make_pair(self, other)) << frame << ": " << l;
-            last = {self, other};
-        }
-    }
-    static int Count(const Lines& lines, const std::string& line) {
-        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-    }
-
-    Lines log;
-    Scene scene;
-    std::uint64_t bystander = 0;
-};
-
-void Move(GameObject* go, Vec2 at) { go->transform().SetLocalPosition({at.x, at.y, 0}); }
-
-}  // namespace
+using namespace physics_test;
 
 TEST_F(PhysicsTest, TriggerEntersOnceThenStaysEveryPass) {
     Circle("virus", {0, 0}, 0.5f);
@@ -471,6 +390,7 @@ TEST_P(PhysicsSceneSizeTest, GridMatchesAllPairsOnRandomScenes) {
             if (!go->GetComponent<Collider2D>()->isStatic() || frame == 3) Move(go, {pos(rng), pos(rng)});
         }
         Physics2D::Step();
+        ASSERT_EQ(Physics2D::world().Validate(), "") << frame;
         // The expected set from the exact tests, counting only shapes that touch the grid.
         int expected = 0;
         const Aabb grid{s.gridMin, s.gridMax};
@@ -493,27 +413,6 @@ TEST_P(PhysicsSceneSizeTest, GridMatchesAllPairsOnRandomScenes) {
         }
         EXPECT_EQ(Physics2D::world().stats().pairs, expected);
     }
-}
-
-// Every overlapping pair of the objects by the exact tests, the way the pass should see it.
-int AllPairsCount(const std::vector<GameObject*>& objects) {
-    int count = 0;
-    const Aabb grid{Physics2D::world().settings().gridMin, Physics2D::world().settings().gridMax};
-    for (size_t i = 0; i < objects.size(); ++i) {
-        for (size_t j = i + 1; j < objects.size(); ++j) {
-            auto* ci = objects[i]->GetComponent<Collider2D>();
-            auto* cj = objects[j]->GetComponent<Collider2D>();
-            if (!ci->isActiveAndEnabled() || !cj->isActiveAndEnabled()) continue;
-            if (!ci->bounds().Overlaps(grid) || !cj->bounds().Overlaps(grid)) continue;
-            if ((ci->isStatic() && cj->isStatic()) || Physics2D::GetIgnoreLayerCollision(ci->layer(), cj->layer())) continue;
-            CircleShape c1, c2;
-            PolygonShape p1, p2;
-            if (!ci->GetWorldShape(c1, p1) || !cj->GetWorldShape(c2, p2)) continue;
-            const bool bi = ci->type() != Collider2D::Type::Circle, bj = cj->type() != Collider2D::Type::Circle;
-            count += bi && bj ? Overlaps(p1, p2) : bi ? Overlaps(p1, c2) : bj ? Overlaps(p2, c1) : Overlaps(c1, c2);
-        }
-    }
-    return count;
 }
 
 TEST_F(PhysicsTest, ProbesFollowWallsThatMoveResizeOrGoAndProbesThatGrow) {
@@ -546,6 +445,7 @@ TEST_F(PhysicsTest, ProbesFollowWallsThatMoveResizeOrGoAndProbesThatGrow) {
         EXPECT_EQ(Physics2D::world().stats().pairs, 3);  // the probes at -0.5, 0 and 0.5
         c.change(*wall, *far);
         Pass();
+        EXPECT_EQ(Physics2D::world().Validate(), "");
         EXPECT_EQ(Physics2D::world().stats().pairs, c.pairsAfter);
         EXPECT_EQ(Physics2D::world().stats().pairs, AllPairsCount(objects));
         for (GameObject* go : objects) GameObject::Destroy(go);
@@ -574,6 +474,7 @@ TEST_F(PhysicsTest, ObjectsThatChangeLayerOrTurnStaticPairAsTheExactTestsSay) {
             Move(go, {pos(rng), pos(rng)});
         }
         const Lines lines = Pass();
+        ASSERT_EQ(Physics2D::world().Validate(), "") << pass;
         ASSERT_NO_FATAL_FAILURE(ExpectPairOrder(lines, pass));
         EXPECT_EQ(Physics2D::world().stats().pairs, AllPairsCount(objects)) << pass;
         EXPECT_EQ(Physics2D::world().stats().inGrid, 60) << pass;
@@ -628,6 +529,7 @@ TEST_F(PhysicsTest, PairsOfSeveralLayersDispatchInPairOrder) {
         }
         for (int frame = 0; frame < 3; ++frame) {
             const Lines lines = Pass();
+            ASSERT_EQ(Physics2D::world().Validate(), "") << frame;
             ASSERT_GT(lines.size(), 128u) << frame;
             ASSERT_NO_FATAL_FAILURE(ExpectPairOrder(lines, frame));
             EXPECT_EQ(Physics2D::world().stats().pairs, AllPairsCount(objects)) << frame;

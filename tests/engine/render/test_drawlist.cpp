@@ -265,3 +265,29 @@ TEST(DrawList, BuildingAnUnchangedSceneAllocatesNothingOnceWarm) {
     EXPECT_EQ(counter.Allocations(), 0u);
     EXPECT_EQ(rs.drawList().size(), 320u);
 }
+
+TEST(SpriteTextGlyphs, ANewTextFindsTheGlyphsAnEarlierOneLookedUp) {
+    // Every virus carries a text of its own; a virus made in the middle of a battle must not build glyph
+    // paths again (each is a heap string) for characters another text resolved already.
+    Scene scene;
+    const Texture* tex = Textures::White();
+    for (char c : std::string("0123456789")) Sprites::Register(std::string("Glyphs/g_") + c, tex);
+    GameObject* first = GameObject::Create("first");
+    auto* a = first->AddComponent<SpriteText>();
+    a->atlas = "Glyphs";
+    a->prefix = "g_";
+    a->SetText("0123456789");
+    EXPECT_GT(a->width(), 0);
+    GameObject* second = GameObject::Create("second");
+    auto* b = second->AddComponent<SpriteText>();
+    b->atlas = "Glyphs";
+    b->prefix = "g_";
+    testalloc::Counter counter;
+    b->SetText("9876");
+    EXPECT_EQ(counter.Allocations(), 0u);
+    EXPECT_FLOAT_EQ(b->width(), a->width() * 4 / 10);
+    // A cleared sprite cache is noticed: the glyphs are looked up again, not read from freed sprites.
+    Sprites::ClearCache();
+    b->SetText("12");
+    EXPECT_EQ(b->width(), 0);
+}

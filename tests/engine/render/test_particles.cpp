@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "common/AllocCounter.h"
 #include "Fixtures.h"
+#include "engine/io/Log.h"
 #include "engine/render/NullBackend.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
@@ -124,6 +128,33 @@ TEST(Particles, EmissionBurstsCapacityAndLifetime) {
     EXPECT_EQ(shortLived->particleCount(), 0);
     EXPECT_FALSE(shortLived->IsAlive());
     EXPECT_TRUE(shortLived->isStopped());
+}
+
+TEST(Particles, AHugeCapacityFromAResourceIsCappedWithALine) {
+    Scene scene;
+    auto* ps = GameObject::Create("huge")->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->maxParticles = 2147483647;
+    LogCapture log;
+    ps->Emit(10);
+    EXPECT_EQ(ps->maxParticles, ParticleSystem::kMaxCapacity);
+    EXPECT_EQ(ps->particleCount(), 10);
+    EXPECT_TRUE(log.Contains("particle system huge: maxParticles 2147483647 is above 100000")) << log.Text();
+}
+
+TEST(Particles, LayerOrdersPastTheIntRangeSaturate) {
+    Scene scene;
+    GameObject* layer = GameObject::Create("layer");
+    GameObject* object = GameObject::Create("object");
+    auto* sprite = object->AddComponent<SpriteRenderer>();
+    sprite->sortingOrder = 2147483000;
+    for (float z : {3e38f, -3e38f, NAN, 1e9f}) {
+        layer->transform().SetLocalPosition({0, 0, z});
+        EXPECT_LE(std::abs(static_cast<long long>(LayerOrder(layer->transform()))), 1000000LL) << z;
+    }
+    layer->transform().SetLocalPosition({0, 0, 1e9f});
+    SetParentWithLayerOrder(*object, &layer->transform());
+    EXPECT_EQ(sprite->sortingOrder, 2147483647) << "the order saturates instead of wrapping";
 }
 
 TEST(Particles, PlayStopPauseClearAndChildren) {

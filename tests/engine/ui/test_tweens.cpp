@@ -63,3 +63,48 @@ TEST_F(UiTest, RemovingAWidgetKillsItsTweens) {
     RunTweens(1, 10);
     EXPECT_FLOAT_EQ(other->color().a, 0);
 }
+
+// The typewriter shows whole code points and whole tags, and never leaves a colour tag open.
+TEST(TypedPrefix, CutsByVisibleCodePoints) {
+    struct Case {
+        std::string text;
+        int count;
+        bool rich;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"abc", 0, true, ""},
+        {"abc", 2, true, "ab"},
+        {"abc", 9, true, "abc"},
+        {"银河系", 2, true, "银河"},
+        {"a<color=#ff0000>red</color>b", 1, true, "a"},
+        {"a<color=#ff0000>red</color>b", 2, true, "a<color=#ff0000>r</color>"},
+        {"a<color=#ff0000>red</color>b", 4, true, "a<color=#ff0000>red</color>"},
+        {"a<color=#ff0000>red</color>b", 5, true, "a<color=#ff0000>red</color>b"},
+        {"a<b", 2, true, "a<"},  // a lone "<" is a character
+        {"<x>", 2, false, "<x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TypedPrefix(c.text, c.count, c.rich), c.want) << c.text << " " << c.count;
+    EXPECT_EQ(VisibleLength("a<color=#ff0000>银河</color>", true), 3);
+    EXPECT_EQ(VisibleLength("a<color=#ff0000>银河</color>", false), 26);
+}
+
+TEST_F(UiTest, DOTextTypesTheTextInOverItsDuration) {
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    Text* txt = MakeRect(canvas, "Txt", {}, {100, 50}).gameObject().AddComponent<Text>();
+    txt->SetText("old");
+    bool done = false;
+    DOText(*txt, "abcdefghij", 1).OnComplete([&] { done = true; });
+    RunTweens(0.5f, 30);
+    EXPECT_EQ(txt->text(), "abcde");
+    EXPECT_FALSE(done);
+    RunTweens(0.5f, 30);
+    EXPECT_EQ(txt->text(), "abcdefghij");
+    EXPECT_TRUE(done);
+    // Killed with its target: the text stays where it was.
+    DOText(*txt, "0123456789", 1);
+    RunTweens(0.3f, 18);
+    EXPECT_EQ(Tweens::Kill(txt), 1);
+    RunTweens(1, 10);
+    EXPECT_EQ(txt->text(), "012");
+}

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "BattleFixture.h"
+#include "common/AllocCounter.h"
+#include "game/battle/levels/BallVO.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteText.h"
 #include "game/battle/viruses/VenomHealer.h"
@@ -379,4 +381,34 @@ TEST_F(BattleTest, ObstacleDeflectsOtherViruses) {
     Frames(4);
     // Turned from the contact normal (straight up) by 45 degrees one way or the other.
     EXPECT_NEAR(std::fabs(Heading(v->GetCurrMoveSpeed())), 45, 1e-2f);
+}
+
+TEST_F(BattleTest, APooledBulletTakenAgainInsideTheVirusItJustHitHitsAgain) {
+    // The pool parks a spent bullet and may hand it out again in the same frame, straight back inside
+    // the virus: the collision pass never sees it leave, yet it is a new shot.
+    VenomCommon* v = SpawnRow(1, 10, {0, 0});
+    v->Pause();
+    Bullet* b = MakeBullet(BulletType::SmallBullet, 1, {0, 0});
+    Frame();
+    ASSERT_FLOAT_EQ(v->GetHitCount(), 9);
+    b->Clean();  // a spent bullet parks, whether or not the hit did it already
+    b->Init();
+    b->transform().SetLocalPosition({0.1f, 0, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(v->GetHitCount(), 8);
+    b->gameObject().SetActive(false);
+}
+
+TEST(BallRecord, CopiesShareTheirCoinBreakdowns) {
+    // A spawn record is copied on every spawn and split; its coin breakdowns are made once and shared.
+    BallVO vo;
+    vo.CoinDatas = CoinBreakdowns::List(4, std::vector<CoinVO>(3));
+    testalloc::Counter counter;
+    BallVO copy = vo;
+    BallVO again;
+    again = copy;
+    EXPECT_EQ(counter.Allocations(), 0u);
+    ASSERT_EQ(again.CoinDatas.size(), 4u);
+    EXPECT_EQ(again.CoinDatas[3].size(), 3u);
+    EXPECT_TRUE(BallVO{}.CoinDatas.empty());
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -173,7 +174,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "balance table Language row 4 field ID"},
         BrokenCase{"NpcText", "NpcLevel", [](json& t) { t[0]["LanguageID"] = 100000; }, nullptr,
                    "balance table NpcLevel row 0 field LanguageID"},
-        BrokenCase{"NoRateRow", "CoinCostRate", nullptr, "[]", "balance table CoinCostRate: has 0 rows"}),
+        BrokenCase{"NoRateRow", "CoinCostRate", nullptr, "[]", "balance table CoinCostRate: has 0 rows"},
+        // Every field has bounds the game can draw and hold.
+        BrokenCase{"HugeShotCount", "FireSpeed", [](json& t) { t[7]["Count"] = 2147483647; }, nullptr,
+                   "balance table FireSpeed row 7 field Count: 2147483647 outside 1 ... 1000"},
+        BrokenCase{"CountPastInt", "FireSpeed", [](json& t) { t[0]["Count"] = 99999999999ULL; }, nullptr,
+                   "balance table FireSpeed row 0 field Count: 99999999999 outside 1 ... 1000"},
+        BrokenCase{"HugeGenerations", "Venom", [](json& t) { t[9]["DivideCount"] = 100000000; }, nullptr,
+                   "balance table Venom row 9 field DivideCount: 100000000 outside 1 ... 5"},
+        BrokenCase{"HugeScale", "Venom", [](json& t) { t[1]["Scale"] = 1e9; }, nullptr,
+                   "balance table Venom row 1 field Scale: 1000000000.0 outside 0 ... 20"},
+        BrokenCase{"HugeCoinPieces", "BarrierCombine", [](json& t) { t[4]["CoinNum"] = 2000000000; }, nullptr,
+                   "balance table BarrierCombine row 4 field CoinNum: 2000000000 outside 0 ... 100000"},
+        BrokenCase{"LongList", "Level", [](json& t) { t[0]["InitPos"] = std::vector<double>(65, 1.0); }, nullptr,
+                   "balance table Level row 0 field InitPos: 65 entries, at most 64"},
+        BrokenCase{"HugePrice", "FirePower", [](json& t) { t[2]["Cost"] = "1000000000000000000000000000000000"; },
+                   nullptr, "balance table FirePower row 2 field Cost: \"1000000000000000000000000000000000\" outside"},
+        BrokenCase{"LongText", "Language", [](json& t) { t[3]["En"] = std::string(5000, 'a'); }, nullptr,
+                   "balance table Language row 3 field En: text of 5000 bytes, at most 4096"},
+        BrokenCase{"NullField", "Coin", [](json& t) { t[0]["Cost"] = nullptr; }, nullptr,
+                   "balance table Coin row 0 field Cost: missing"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BrokenTable, TestWeaponTableIsCheckedToo) {
@@ -189,6 +209,48 @@ TEST_F(BrokenTable, ACombineWithOneIdAlwaysNamesThatRow) {
     ConfigManager& c = ConfigManager::Instance();
     ASSERT_TRUE(c.Init());
     EXPECT_EQ(c.LevelJson[0].CombineIDs, std::vector<int>{3});
+}
+
+TEST_F(BrokenTable, EveryBrokenTableIsNamedWithItsFileAndTheGoodOnesAreNot) {
+    Edit("Coin", [](json& t) { t[2]["Cost"] = "many"; });           // a bad row
+    Edit("Venom", [](json& t) { t[4].erase("Scale"); });            // a missing field
+    Edit("Venom", [](json& t) { t[6]["DivideCount"] = 0; });        // and a second bad row there
+    WriteText("Level", "[{\"Type\": 0, \"CombineIDs\": [1,");   // not JSON
+    fs::remove(File("NpcLevel"));                                   // a missing file
+    engine::LogCapture log;
+    std::string error;
+    ConfigManager& c = ConfigManager::Instance();
+    EXPECT_FALSE(c.Init(&error));
+    EXPECT_FALSE(c.loaded);
+    for (const std::string& want :
+         {"balance table Coin row 2 field Cost: expected an integer in 0 ... 1000000, got \"many\" (in " +
+              File("Coin").string() + ")",
+          "balance table Venom row 4 field Scale: missing (in " + File("Venom").string() + ")",
+          "balance table Venom row 6 field DivideCount: 0 outside 1 ... 5 (in " + File("Venom").string() + ")",
+          std::string("balance table Level: malformed JSON in GameJson/Level at byte"),
+          std::string("balance table NpcLevel: resource not found: GameJson/NpcLevel")}) {
+        EXPECT_NE(error.find(want), std::string::npos) << want << "\n" << error;
+        EXPECT_TRUE(log.Contains("[error] " + want)) << want;
+    }
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 4) << "one line per fault:\n" << error;
+    // BarrierCombine reads Venom and Level reads BarrierCombine; neither good table is blamed.
+    for (const char* good : {"BarrierCombine", "FireSpeed", "FirePower", "Language", "LuckyDraw", "Weapon "})
+        EXPECT_EQ(error.find(std::string("balance table ") + good), std::string::npos) << good << "\n" << error;
+    // Every other table was still read.
+    EXPECT_FALSE(c.BarrierCombineJson.empty());
+    EXPECT_FALSE(c.LanguageJson.empty());
+    EXPECT_TRUE(c.CoinJson.empty()) << "a table with a fault is left empty";
+}
+
+TEST_F(BrokenTable, ATableBrokenOnEveryRowIsNamedNotDumped) {
+    Edit("Level", [](json& t) {
+        for (auto& row : t) row["Type"] = 9;
+    });
+    std::string error;
+    engine::LogCapture log;
+    EXPECT_FALSE(ConfigManager::Instance().Init(&error));
+    EXPECT_EQ(log.Count("balance table Level row "), 20);
+    EXPECT_NE(error.find("balance table Level: 180 more errors"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -178,6 +178,7 @@ TEST_F(SavedProgress, MalformedTimeTextReadsAsItsDefault) {
 }
 
 TEST_F(SavedProgress, SavedValuesSurviveARestart) {
+    ConfigManager::Instance().LevelJson.assign(10, LevelStruct{});  // level 7 is a row of the table
     GameData::SetCurLevel(7);
     GameData::SetCurCoin(1234.5f);
     GameData::SetIsMusice(false);

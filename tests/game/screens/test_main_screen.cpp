@@ -69,7 +69,7 @@ protected:
         return out;
     }
 
-    GameHarness game;
+    GameHarness game{GameHarness::ReturningPlayer()};
     MainView* view = nullptr;
     MainMediator* mediator = nullptr;
 };

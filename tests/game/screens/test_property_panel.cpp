@@ -18,6 +18,7 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/time/Time.h"
 #include "game/battle/role/RoleManager.h"
+#include "game/battle/role/Player.h"
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
 #include "game/core/GameHarness.h"
@@ -33,6 +34,10 @@
 #include "game/screens/main/MainView.h"
 #include "game/screens/property/PropertyMediator.h"
 #include "game/screens/property/PropertyView.h"
+#include "game/screens/property/UIWeaponItem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include <algorithm>
 #include "game/services/DesktopVideoService.h"
 #include "game/services/ServiceEvents.h"
 #include "game/services/Services.h"
@@ -133,7 +138,7 @@ protected:
         return std::shared_ptr<SDL_Surface>(backend->ReadPixels(), SDL_FreeSurface);
     }
 
-    GameHarness game;
+    GameHarness game{GameHarness::ReturningPlayer()};
     PropertyView* view = nullptr;
     PropertyMediator* mediator = nullptr;
 };
@@ -644,4 +649,211 @@ TEST_F(PropertyPanel, ThePanelSitsAtTheFootOfTheMainScreen) {
     const float before = Share(*tab0, 560, kRowY[1] + 10, 680, kRowY[1] + 80, hand);
     EXPECT_GT(Share(*arrow, 560, kRowY[1] + 10, 680, kRowY[1] + 80, hand), before + 0.15f);
 }
+}  // namespace
+
+// ---- The side-weapon tab, through pointer taps -----------------------------------------------------------
+
+namespace {
+
+engine::Vec2 CenterOnScreen(const engine::Component& c) {
+    auto* rt = c.gameObject().GetComponent<engine::RectTransform>();
+    engine::Vec3 corners[4];
+    rt->GetWorldCorners(corners);
+    return engine::Input::WorldToScreen({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+}
+
+bool UnderObject(const engine::GameObject* go, const engine::GameObject* root) {
+    for (const engine::Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == root) return true;
+    return false;
+}
+
+class WeaponTab : public PropertyPanel {
+protected:
+    void SetUp() override {
+        PropertyPanel::SetUp();
+        GameData::CurLevel = 12;
+        GameData::SetOpenWeaponCount(2);
+        GameData::SetWeaponID(0, true);
+        GameData::SetMaxWeaponState(0);
+        GameData::SetTempWeaponID(-1);
+        GameData::FirePowerLevel = 5;
+        Coins(1e9f);
+        Init();
+        game.Step(30);
+        TapOn(*view->btnPropertys[1]);
+        game.Step(20);
+        ASSERT_EQ(mediator->index(), 1);
+    }
+    /// A finger's tap at the centre of `c`, which must be the top thing there.
+    void TapOn(const engine::Component& c) {
+        const engine::Vec2 at = CenterOnScreen(c);
+        const engine::RaycastResult hit = engine::EventSystem::Raycast(at);
+        ASSERT_TRUE(UnderObject(hit.gameObject, &c.gameObject()))
+            << c.gameObject().name() << " is covered by " << (hit.gameObject ? hit.gameObject->name() : "nothing");
+        game.Tap(at);
+        game.Step(1);
+    }
+    UIWeaponItem* Entry(int k) const { return mediator->weaponItems()[static_cast<size_t>(k)]; }
+    /// Brings entry k into the list's view.
+    void ScrollTo(int k) {
+        auto* content = view->tranListParent;
+        const float x = Entry(k)->transform().localPosition().x;
+        content->SetAnchoredPosition({std::min(0.0f, -(x - 480)), content->anchoredPosition().y});
+        game.Step(1);
+    }
+};
+
+TEST_F(WeaponTab, TheListHoldsEveryWeaponUnlockedOnesSelectableAndLockedOnesWithTheirLevel) {
+    const auto& rows = ConfigManager::Instance().WeaponJson;
+    ASSERT_EQ(mediator->weaponItems().size(), rows.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(k);
+        UIWeaponItem* e = Entry(static_cast<int>(k));
+        EXPECT_EQ(e->ID, static_cast<int>(k));
+        EXPECT_EQ(e->locked(), k >= 2);
+        EXPECT_EQ(e->btnClick->interactable(), k < 2);
+        EXPECT_EQ(e->TxtContent->text(), k < 2 ? "" : "Level " + std::to_string(rows[k].UnLockLevel));
+        EXPECT_EQ(e->imgWeapons[0]->material(), k < 2 ? engine::Material::Normal : engine::Material::Grey);
+        EXPECT_EQ(SpriteName(e->imgWeapons[0]), rows[k].ImageName);
+    }
+    // The frame marks the chosen weapon; its rows show its properties from Lv1.
+    EXPECT_EQ(view->tranSelectWeapon->transform().parent(), &Entry(0)->transform());
+    EXPECT_EQ(view->txtWeaponUpGradeTitles[0]->text(), GameText::WEAPON_PROPTERY_NAMES[0][0] + " (Lv1)");
+    EXPECT_EQ(view->txtWeaponUpGradeTitles[1]->text(), GameText::WEAPON_PROPTERY_NAMES[0][1] + " (Lv1)");
+    // A tap on the second weapon chooses it, saves it and mounts it on the ship.
+    TapOn(*Entry(1)->btnClick);
+    EXPECT_EQ(GameData::WeaponID, 1);
+    EXPECT_EQ(game.SavedNumber("WeaponID"), 1);
+    EXPECT_EQ(view->tranSelectWeapon->transform().parent(), &Entry(1)->transform());
+    EXPECT_EQ(view->txtWeaponUpGradeTitles[0]->text(), GameText::WEAPON_PROPTERY_NAMES[1][0] + " (Lv1)");
+    EXPECT_EQ(SpriteName(view->imgWeapons[0]), rows[1].ImageName);
+    EXPECT_NE(RoleManager::Instance().GetLeaderObj()->weapon(0), nullptr);
+    // A locked one ignores the tap.
+    ScrollTo(3);
+    game.Tap(CenterOnScreen(*Entry(3)->btnClick));
+    game.Step(1);
+    EXPECT_EQ(GameData::WeaponID, 1);
+}
+
+TEST_F(WeaponTab, UpgradesRaiseTheLevelFirePowerStopsAtTheMainGunsAndShortCoinsOpenTheExchange) {
+    const int before = GameData::GetWeaponLevel(0, 0);
+    size_t from = game.Trace().size();
+    TapOn(*view->btnWeaponUpGrades[0]);
+    EXPECT_EQ(CountFrom(from, CN::WEAPON_PORPERTY_UPGRADE), 1);
+    EXPECT_EQ(GameData::GetWeaponLevel(0, 0), before + 1);
+    EXPECT_EQ(view->txtWeaponUpGradeTitles[0]->text(), GameText::WEAPON_PROPTERY_NAMES[0][0] + " (Lv2)");
+    // Fire power at the main gun's level: affordable but limited.
+    GameData::FirePowerLevel = GameData::GetWeaponLevel(0, 1);
+    Send(UN::PROPERTY_REFRESH_VIEW);
+    EXPECT_EQ(view->txtWeaponUpGradeCosts[1]->text(), GameText::UPGRED_LIMITED);
+    EXPECT_FALSE(view->btnWeaponUpGrades[1]->enabled());
+    EXPECT_EQ(SpriteName(view->btnWeaponUpGrades[1]->gameObject().GetComponent<engine::Image>()), PM::UPGRADE_INACTIVE);
+    // Too few coins: the red price opens the coin exchange.
+    Coins(0);
+    EXPECT_EQ(view->txtWeaponUpGradeCosts[0]->color(), PM::col);
+    from = game.Trace().size();
+    TapOn(*view->btnWeaponUpGrades[0]);
+    EXPECT_EQ(CountFrom(from, UN::CONVERSION_INIT), 1);
+    EXPECT_EQ(CountFrom(from, CN::WEAPON_PORPERTY_UPGRADE), 0);
+    UIManager::Instance().HideView(VN::CONVERSION_VIEW);
+    // The free offer plays a video and upgrades when watched.
+    Coins(1e9f);
+    GameData::FreeUpGradeIndex = 2;
+    Send(UN::PROPERTY_REFRESH_VIEW);
+    EXPECT_EQ(view->txtWeaponUpGradeCosts[0]->text(), GameText::FREE);
+    from = game.Trace().size();
+    TapOn(*view->btnWeaponUpGrades[0]);
+    game.Step(5);
+    EXPECT_EQ(CountFrom(from, CN::WEAPON_PORPERTY_UPGRADE_FREE), 1);
+    GameData::FreeUpGradeIndex = -1;
+}
+
+TEST_F(WeaponTab, TheTrialWeaponIsOfferedTriedAtItsTopLevelsAndNeverSavedAsTheChoice) {
+    // A free trial of a locked weapon: its entry opens and carries the tag.
+    GameData::SetTempWeaponID(3);
+    GameData::SetMaxWeaponState(1);
+    Init();
+    game.Step(30);
+    TapOn(*view->btnPropertys[1]);
+    game.Step(20);
+    EXPECT_FALSE(Entry(3)->locked());
+    EXPECT_TRUE(view->objMaxWeapon->activeSelf());
+    EXPECT_EQ(view->objMaxWeapon->transform().parent(), &Entry(3)->transform());
+    EXPECT_EQ(view->txtContent->text(), GameText::FREE);
+    ScrollTo(3);
+    auto shot = Shoot("screens_weapon_tab_trial.png");
+    TapOn(*Entry(3)->btnClick);
+    EXPECT_EQ(GameData::WeaponID, 3);
+    EXPECT_EQ(game.SavedNumber("WeaponID"), 0);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(view->txtWeaponUpGradeCosts[static_cast<size_t>(k)]->text(), GameText::MAX);
+        EXPECT_FALSE(view->btnWeaponUpGrades[static_cast<size_t>(k)]->enabled());
+    }
+    EXPECT_EQ(view->txtWeaponUpGradeTitles[0]->text(), GameText::WEAPON_PROPTERY_NAMES[3][0] + " (Lv30)");
+    // Offered for a video: watched, it is chosen (not saved) and the tag empties.
+    TapOn(*Entry(0)->btnClick);
+    GameData::SetMaxWeaponState(3);
+    SetVideo(VideoMode::Finished);
+    TapOn(*Entry(3)->btnClick);
+    game.Step(5);
+    EXPECT_EQ(GameData::MaxWeaponState, 4);
+    EXPECT_EQ(GameData::WeaponID, 3);
+    EXPECT_EQ(game.SavedNumber("WeaponID"), 0);
+    EXPECT_EQ(view->txtContent->text(), "");
+    // Skipped: the trial ends and the saved weapon comes back.
+    TapOn(*Entry(0)->btnClick);
+    GameData::SetMaxWeaponState(3);
+    SetVideo(VideoMode::Skipped);
+    ScrollTo(3);
+    TapOn(*Entry(3)->btnClick);
+    game.Step(5);
+    EXPECT_EQ(GameData::MaxWeaponState, 0);
+    EXPECT_EQ(GameData::TempWeaponID, -1);
+    EXPECT_EQ(GameData::WeaponID, 0);
+    EXPECT_TRUE(Entry(3)->locked());
+    EXPECT_FALSE(view->objMaxWeapon->activeSelf());
+}
+
+TEST_F(WeaponTab, Screenshots) {
+    auto unlocked = Shoot("screens_weapon_tab.png");
+    ScrollTo(4);
+    auto locked = Shoot("screens_weapon_tab_locked.png");
+    EXPECT_TRUE(unlocked && locked);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeaponTab, TheTabsHintMarksAnAffordableUpgradeOrAFreeOne) {
+    auto* tip = view->tranUpGradeTips[1];
+    auto* image = tip->gameObject().GetComponent<engine::Image>();
+    struct Case {
+        float coins;
+        int free, temp;
+        bool shown;
+        const char* sprite;
+    } cases[] = {
+        {1e9f, -1, -1, true, PM::UPGRADE_TIP},
+        {0, -1, -1, false, nullptr},
+        {0, 2, -1, true, PM::FREE_UPGRADE_TIP},
+        {0, 3, -1, true, PM::FREE_UPGRADE_TIP},
+        {1e9f, -1, 3, false, nullptr},  // a trial on offer keeps it quiet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        GameData::FreeUpGradeIndex = c.free;
+        GameData::SetTempWeaponID(c.temp);
+        Coins(c.coins);
+        EXPECT_EQ(tip->gameObject().activeSelf(), c.shown);
+        if (c.sprite) {
+            EXPECT_EQ(SpriteName(image), c.sprite);
+        }
+        EXPECT_EQ(GameData::isCanUpadteWeapon, c.shown && c.free < 0 ? 1 : 0);
+    }
+    GameData::FreeUpGradeIndex = -1;
+    GameData::SetTempWeaponID(-1);
+}
+
 }  // namespace

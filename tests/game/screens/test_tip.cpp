@@ -184,3 +184,15 @@ TEST_F(Tip, TheBannerIsAReadablePanelAboveEverything) {
     auto inside = pixel(75, 410);
     EXPECT_NE(corner, inside);
 }
+
+TEST_F(Tip, ATextShowingOrWaitingIsNotQueuedAgain) {
+    Post("Not enough diamonds");
+    Post("Not enough diamonds");  // the same as the one showing
+    Post("other");
+    Post("other");  // the same as one waiting
+    EXPECT_EQ(mediator->Queue(), (std::vector<std::string>{"Not enough diamonds", "other"}));
+    StepTo(122);
+    EXPECT_EQ(Text(), "other");
+    Post("Not enough diamonds");  // gone from the queue, so it shows again later
+    EXPECT_EQ(mediator->Queue(), (std::vector<std::string>{"other", "Not enough diamonds"}));
+}

@@ -187,8 +187,31 @@ TEST_F(ServicesTest, PlatformSetUpBeforeInitSdkLogsAndRegistersNothing) {
     EXPECT_TRUE(log.Contains("CreateAdAction is contain:v1"));
     ASSERT_NE(AdManager::Instance().action("v1"), nullptr);
     EXPECT_EQ(AdManager::Instance().action("v1"), AdManager::Instance().action("v2"));
-    AdManager::Instance().CreateSDK(AdManager::TYPE_TOLVAR_ANDROID);
-    EXPECT_EQ(AdManager::Instance().platform(), nullptr) << "no platform in the running game";
+    EXPECT_EQ(AdManager::Instance().platform(), nullptr) << "no platform until CreateSDK";
+}
+
+TEST_F(ServicesTest, AVideoServiceThatNeverAnswersIsAnsweredNotWatchedAfterTheTimeout) {
+    Install();
+    auto fake = std::make_shared<FakeVideo>();
+    fake->ready = {"video1", "video2"};
+    Services::SetVideo(fake);
+    engine::Time::timeScale = 0.1f;  // the watchdog runs on real time
+    Answer a;
+    AdManager::Instance().ShowVideo("unit", "retry", Capture(a));
+    Frames(60 * 59);
+    EXPECT_EQ(a.calls, 0);
+    EXPECT_TRUE(AdManager::Instance().IsShowing());
+    Frames(61);
+    EXPECT_EQ(a.calls, 1);
+    EXPECT_EQ(a.watched, false);
+    EXPECT_FALSE(AdManager::Instance().IsShowing()) << "the next reward button works again";
+    ASSERT_EQ(fake->open.size(), 1u);
+    fake->open[0](ShowResult::Finished);  // too late: ignored
+    Frames(2);
+    EXPECT_EQ(a.calls, 1);
+    Answer b;
+    AdManager::Instance().ShowVideo("unit", "retry", Capture(b));
+    EXPECT_EQ(fake->shown.size(), 2u);
 }
 
 // ---- The window modal --------------------------------------------------------------------------------

@@ -67,6 +67,24 @@ TEST_F(Attribution, LevelFiveIsSentOnceAcrossARestart) {
     EXPECT_EQ(calls[0]["args"][0], "aa***") << "tokens are never logged whole";
 }
 
+TEST_F(Attribution, MissingOrRepeatedTokensAreRefusedAndBlockNoOtherMilestone) {
+    GameSettings::Set("attributionTokenLv5", "");
+    GameSettings::Set("attributionTokenLv25", "ddddv2");  // the same as the second-video token
+    engine::LogCapture log;
+    Restart();
+    EXPECT_TRUE(log.Contains("attributionTokenLv5 is missing"));
+    EXPECT_TRUE(log.Contains("attributionTokenShowVideo2 repeats the token of another milestone"));
+    GameData::CurLevel = 5;
+    AdjustEventConfig::Instance().FinishLvTrack();
+    EXPECT_EQ(HostEvents(), 0) << "a milestone without a token sends nothing";
+    EXPECT_EQ(engine::Prefs::GetInt("AdjustConfig_", 0), 0) << "and never marks a shared empty key";
+    GameData::CurLevel = 25;
+    AdjustEventConfig::Instance().FinishLvTrack();
+    EXPECT_EQ(HostEvents(), 1);
+    AdjustEventConfig::Instance().FinishMission();
+    EXPECT_EQ(HostEvents(), 2) << "the other milestones still go out";
+}
+
 struct WindowCase {
     std::int64_t afterMs;
     bool sent;
@@ -162,6 +180,20 @@ TEST_F(Sharing, OnlyAnAnswerToAnOpenGameShareSendsANotification) {
     EXPECT_EQ(Count("SHARE_FAIL"), 0);
     handler->Init("x");
     EXPECT_EQ(sent->size(), 1u);
+}
+
+TEST_F(Sharing, AShareTheHostNeverAnsweredClosesAfterItsWindow) {
+    Install(ServiceOptions{.share = ShareMode::None});
+    NativeBridge::Instance().ShareFB("T", "L", "");
+    Frames(60 * 119);
+    EXPECT_EQ(NativeBridge::Instance().PendingShares(), 1);
+    Frames(61);
+    EXPECT_EQ(NativeBridge::Instance().PendingShares(), 0);
+    handler->ShareSuc("late");
+    EXPECT_EQ(Count("SHARE_SUCCESS"), 0) << "a stray answer after the window pays nothing";
+    NativeBridge::Instance().ShareFB("T", "L", "");
+    handler->ShareSuc("");
+    EXPECT_EQ(Count("SHARE_SUCCESS"), 1) << "a share within its window is still answered";
 }
 
 TEST_F(Sharing, HostMessagesReachTheReceiverByObjectAndMethodName) {

@@ -1,0 +1,36 @@
+#include "engine/render/Warm.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Template.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+void WarmNested(const nlohmann::json& node, int depth) {
+    if (depth > 16) return;  // templates instancing each other in a ring are refused when instanced
+    if (node.is_object()) {
+        if (auto it = node.find("template"); it != node.end() && it->is_string()) {
+            if (auto nested = Templates::Load(it->get_ref<const std::string&>())) {
+                Sprites::Warm(*nested);
+                WarmNested(*nested, depth + 1);
+            }
+        }
+        for (const auto& item : node) WarmNested(item, depth);
+    } else if (node.is_array()) {
+        for (const auto& item : node) WarmNested(item, depth);
+    }
+}
+
+}  // namespace
+
+bool WarmTemplate(std::string_view path) {
+    auto json = Templates::Load(path);
+    if (!json) return false;
+    Sprites::Warm(*json);
+    WarmNested(*json, 0);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+// Loading ahead of play: a template, the templates it instances and every sprite they name, read now so
+// that instancing them in the middle of a battle reads no file and parses nothing.
+#include <string_view>
+
+namespace engine {
+
+/// False (with the template's error line) when the template is missing or malformed.
+bool WarmTemplate(std::string_view path);
+
+}  // namespace engine

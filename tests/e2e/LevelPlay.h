@@ -1,0 +1,77 @@
+#pragma once
+// A real level played headless by the scripted follower, counting heap allocations frame by frame once
+// the level has run its first second (pools, tweens and contact sets have grown by then). Shared by the
+// allocation test and the play benchmarks; needs the program to link tests/common/AllocCounter.cpp.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "common/AllocCounter.h"
+#include "engine/io/Log.h"
+#include "game/core/GameHarness.h"
+#include "game/data/GameData.h"
+#include "tests/e2e/ShipFollower.h"
+
+namespace e2e {
+
+struct LevelPlay {
+    std::uint64_t allocations = 0;  // after the first second
+    long frames = 0;                // counted frames
+    long worstFrame = -1;           // the counted frame with the most allocations, -1 when none did
+    std::uint64_t worst = 0;
+    bool passed = false;
+    bool started = false;
+    double PerFrame() const { return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0; }
+};
+
+/// Boots a game, starts level `level` (1-based) and plays it until it is passed or `maxSeconds` of game
+/// time went by. The ship is shielded, so a whole level is played whatever the follower misses.
+/// `onFrame(frame, allocations)` hears of every counted frame. With CELLBURST_ALLOC_TRACE set in the
+/// environment, each counted allocation writes its call stack to stderr.
+template <class OnFrame>
+LevelPlay PlayLevel(int level, float maxSeconds, OnFrame&& onFrame) {
+    LevelPlay out;
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    GameHarness::Options o;
+    o.seed = 3;
+    o.memoryStore = true;
+    auto game = std::make_unique<GameHarness>(o);
+    if (!game->Boot()) return out;
+    GameData::SetCurLevel(level - 1);
+    game->Step(2);
+    engine::Vec2 finger;
+    if (!PressStartArea(*game, finger, {540, 360})) return out;
+    out.started = true;
+    const bool trace = std::getenv("CELLBURST_ALLOC_TRACE") != nullptr;
+    const int kFps = 60;
+    const long total = static_cast<long>(maxSeconds * kFps);
+    for (long f = 0; f < total; ++f) {
+        GameData::IsHurt = true;  // shielded
+        FollowSteer(*game, finger);  // the follower's own look at the field is not the game's
+        const std::uint64_t before = testalloc::Count();
+        if (trace && f >= kFps) testalloc::SetTrace(true);
+        game->Step(1);
+        testalloc::SetTrace(false);
+        const std::uint64_t made = testalloc::Count() - before;
+        if (game->Count("GAME_PASS") > 0) {  // the result screens that follow are no longer play
+            out.passed = true;
+            break;
+        }
+        if (f < kFps) continue;  // the first second warms up
+        ++out.frames;
+        out.allocations += made;
+        if (made > out.worst) {
+            out.worst = made;
+            out.worstFrame = f;
+        }
+        onFrame(f, made);
+    }
+    return out;
+}
+
+inline LevelPlay PlayLevel(int level, float maxSeconds) {
+    return PlayLevel(level, maxSeconds, [](long, std::uint64_t) {});
+}
+
+}  // namespace e2e

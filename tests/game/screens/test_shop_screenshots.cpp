@@ -1,0 +1,97 @@
+// Pictures of the shop screens in each state a player meets (affordable, short of diamonds, at the
+// maximum, sold, and the lucky draw's reel), written into the test binary folder for a look.
+#include <string>
+
+#include "game/core/GameFacade.h"
+#include "game/core/UINotifications.h"
+#include "game/core/ViewNames.h"
+#include "game/data/DiamondStorageManager.h"
+#include "game/data/LuckyDrawManager.h"
+#include "game/data/ShopAdsManager.h"
+#include "game/screens/exchange/ConversionView.h"
+#include "game/screens/itemshop/PropShopView.h"
+#include "game/screens/luckydraw/LuckyDrawBoxView.h"
+#include "game/screens/shop/ShopView.h"
+#include "game/screens/shop/UIShopDiamond.h"
+#include "tests/game/screens/ShopFixture.h"
+
+namespace {
+
+using UN = UINotifications;
+using VN = ViewNames;
+
+class ShopScreenshots : public shoptest::ShopFixture {
+protected:
+    void SetUp() override {
+        ShopFixture::SetUp();
+        GameData::SetCurLevel(30);
+        GameData::SetCurCoin(12500);
+        game->Step(1);
+        // A first start opens the story over everything; these pictures are of the shops.
+        UIManager::Instance().HideView(VN::STORY_VIEW);
+        game->Step(1);
+    }
+    void Show(const char* view, const char* init) {
+        UIManager::Instance().ShowView(view, init);
+        game->Step(30);
+    }
+    void Hide(const char* view) {
+        UIManager::Instance().HideView(view);
+        game->Step(2);
+    }
+};
+
+TEST_F(ShopScreenshots, ExchangeShopAndItemShop) {
+    GameData::SetCurDiamond(250);
+    Show(VN::CONVERSION_VIEW, UN::CONVERSION_INIT);
+    Shoot("screens_exchange_affordable.png");
+    auto* conv = UIManager::Instance().GetView<ConversionView>(VN::CONVERSION_VIEW);
+    Tap(conv->btnConver);
+    game->Step(20);
+    Shoot("screens_exchange_burst.png");
+    game->Step(60);
+    Hide(VN::CONVERSION_VIEW);
+    GameData::SetCurDiamond(0);
+    Show(VN::CONVERSION_VIEW, UN::CONVERSION_INIT);
+    Shoot("screens_exchange_short.png");
+    Hide(VN::CONVERSION_VIEW);
+
+    GameData::SetCurDiamond(95);
+    ShopAdsManager::Instance().SetRemainAdsTimes(0, 3);
+    DiamondStorageManager::Instance().SetTotalDiamond(470);
+    Show(VN::SHOP_VIEW, UN::SHOP_INIT);
+    Shoot("screens_shop_affordable.png");
+    Hide(VN::SHOP_VIEW);
+    DiamondStorageManager::Instance().SetTotalDiamond(120);
+    Show(VN::SHOP_VIEW, UN::SHOP_INIT);
+    Shoot("screens_shop_box_filling.png");
+    Hide(VN::SHOP_VIEW);
+
+    Show(VN::PROPSHOP_VIEW, UN::PROPSHOP_INIT);
+    auto* items = UIManager::Instance().GetView<PropShopView>(VN::PROPSHOP_VIEW);
+    Tap(items->btnItem[4]);
+    Shoot("screens_itemshop_affordable.png");
+    Hold(items->btnAdd, 120);
+    game->Step(10);
+    Shoot("screens_itemshop_maximum.png");
+    Tap(items->btnConver);
+    game->Step(25);
+    Shoot("screens_itemshop_sold.png");
+    game->Step(60);
+    Shoot("screens_itemshop_short.png");
+    EXPECT_FLOAT_EQ(GameData::CurDiamond, 5);
+}
+
+TEST_F(ShopScreenshots, LuckyDrawBoxReelAndPrize) {
+    for (LuckyDrawVO& vo : LuckyDrawManager::Instance().list) vo.rate = vo.type == 7 ? 1.0f : 0.0f;
+    Show(VN::LUCK_BOX_DRAW_VIEW, UN::LUCK_DRAW_BOX_INIT);
+    Shoot("screens_luckydraw_box.png");
+    game->Step(3 * 60 + 40);
+    Shoot("screens_luckydraw_spin.png");
+    game->Step(5 * 60);
+    Shoot("screens_luckydraw_prize.png");
+    auto* view = UIManager::Instance().GetView<LuckyDrawBoxView>(VN::LUCK_BOX_DRAW_VIEW);
+    EXPECT_TRUE(view->btnConfirm->gameObject().activeInHierarchy());
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+package android.app;
+
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
+import java.util.concurrent.TimeUnit;
+
+/** Test stand-in of the host activity: one UI thread that runs what is posted to it. */
+public class Activity {
+    private final ExecutorService ui = Executors.newSingleThreadExecutor(r -> {
+        Thread t = new Thread(r, "ui");
+        t.setDaemon(true);
+        return t;
+    });
+
+    public void runOnUiThread(Runnable r) {
+        ui.execute(r);
+    }
+
+    /** Waits until everything posted so far has run. */
+    public void drain() throws Exception {
+        ui.submit(() -> {}).get(10, TimeUnit.SECONDS);
+    }
+}
