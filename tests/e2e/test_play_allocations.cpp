@@ -24,7 +24,9 @@ class PlayAllocations : public ::testing::TestWithParam<LevelCase> {};
 
 const LevelCase kLevels[] = {
     {"FirstLevel", 1, 60, 6.0},
-    {"ManySplits", 18, 60, 1.5},  // four generations of splitting viruses
+    // Four generations of splitting viruses; from level 13 the side weapons fire too, and their bullet
+    // pools still grow during the level.
+    {"ManySplits", 18, 60, 2.0},
     {"Boss", 10, 60, 1.5},
 };
 
