@@ -27,6 +27,8 @@ public:
 
     void Awake() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    /// A hand that goes (its teamer destroyed with the scene) leaves no hold pointing at it.
+    void OnDestroy() override { Release(); }
 
     void SetCapturedVenom(VenomCommon& venom);
     /// Lets go of the held virus, only when the hold on it is still this hand's.
