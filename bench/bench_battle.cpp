@@ -87,6 +87,44 @@ void BM_StressFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StressFrame)->Arg(28)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The special kinds at work side by side: healers with their links, slowers holding the ship, spawners
+// past their bursts, trackers after the ship, regenerators, splashers, sprinters, blasters, teamers
+// holding what they caught and copiers, all under fire; after the warm-up no frame allocates.
+void BM_KindsFrame(benchmark::State& state) {
+    engine::Vec2 finger;
+    auto game = StartedGame(finger);
+    if (!game) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    BallManager::Instance().Clean();
+    BallManager::Instance().Stop();
+    GameData::WeakenVenomSpeedFactor = 0;
+    GameData::IsHurt = true;
+    // Rows of three generations of each kind (the copiers of one: nothing is smaller to copy), and
+    // common viruses for the healers to link and the teamers to hold.
+    const int rows[] = {8, 13, 18, 23, 28, 33, 38, 43, 53, 56, 1, 2};
+    for (int i = 0; i < 60; ++i) {
+        engine::Vec3 p{-4.5f + 0.9f * static_cast<float>(i % 11), -2.0f + 1.2f * static_cast<float>(i / 11), 0};
+        if (VenomCommon* v = BallManager::Instance().CreateOne(p, rows[i % 12], 1e9f, 1)) v->SetHP(5e8f);
+    }
+    // Warm: the spawners' bursts are over, holds made, pools at size, and the healers have linked (and
+    // so given a heal particle, made on first use) the viruses within their reach.
+    game->Step(60 * 60);
+    const auto start = bench::AllocationCount();
+    long long frames = 0;
+    for (auto _ : state) {
+        game->Step(1);
+        ++frames;
+    }
+    const auto allocs = bench::AllocationCount() - start;
+    state.counters["viruses"] = static_cast<double>(BallManager::Instance().GetBarrierTrans().size());
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+    state.counters["frame_ms"] =
+        benchmark::Counter(static_cast<double>(frames) / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_KindsFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 void BM_LevelToPass(benchmark::State& state) {
     double simulated = 0, wall = 0;
     int passes = 0;

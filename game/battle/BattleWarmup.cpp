@@ -15,6 +15,8 @@ void WarmBattleTemplates() {
         "GameEffect/HitEffect/eff_player_weapon1_hit",   "GameEffect/HitEffect/eff_player_weapon2_hit",
         "GameEffect/HitEffect/eff_player_weapon3_hit",   "GameEffect/HitEffect/eff_player_weapon4_hit",
         "GameEffect/HitEffect/eff_player_weapon5_hit",
+        // The special kinds: the heal particle a link puts on its target, the blaster's explosion.
+        "GameEffect/Venom/HealParticle",                 "GameEffect/BlasterExplo",
     };
     for (const char* path : kEffects) engine::WarmTemplate(path);
 }

@@ -39,7 +39,10 @@ std::vector<BarrierBase*> LevelBase::ActiveSnapshot() const {
     return out;
 }
 
-void LevelBase::SetLevelData(int /*levelIndex*/, const LevelStruct& /*row*/) { _dataList.clear(); }
+void LevelBase::SetLevelData(int /*levelIndex*/, const LevelStruct& /*row*/) {
+    ++s_fieldGeneration;
+    _dataList.clear();
+}
 
 void LevelBase::PauseTimer() {
     if (_timer && !_timer.IsPaused() && !_timer.IsCancelled()) _timer.Pause();
@@ -79,6 +82,7 @@ void LevelBase::Stop() {
 }
 
 void LevelBase::CleanAllBallList() {
+    ++s_fieldGeneration;
     StopTimer();
     // Cleaning may spawn (a kind's end can make a virus); whatever is active after a pass was spawned
     // during it and is cleaned by the next, so nothing outlives the clean.

@@ -63,6 +63,10 @@ public:
     /// One leaf's coins split over the coin rows, largest denomination first.
     static std::vector<CoinVO> GetCoinCost(const std::vector<CoinStruct>& rows, int coins);
 
+    /// Counts the fields cleaned or set up: work a virus left pending (a copy on its way) belongs to the
+    /// field it started on and is dropped once this moves on.
+    static int FieldGeneration() { return s_fieldGeneration; }
+
     /// Pooled objects by path, in list order (for tests and tools).
     std::vector<engine::GameObject*> PoolObjects(const std::string& path) const;
 
@@ -76,6 +80,7 @@ protected:
     std::map<std::string, std::vector<std::uint64_t>> _objPool;  // object ids by template path
     engine::Timer _timer;
     int _levelProgress = 0;
+    static inline int s_fieldGeneration = 0;
 };
 
 template <class T>

@@ -268,7 +268,8 @@ void Player::ShowCoinBulletCoin(bool show) {
     if (coinBulletCoin) coinBulletCoin->SetActive(show);
 }
 
-void Player::SlowVenomDown(const std::string& key) { _approachVenomSpeedFactor.emplace(key, 0.03f); }
+// Renewed every frame by each holding slower: a key already there costs nothing.
+void Player::SlowVenomDown(const std::string& key) { _approachVenomSpeedFactor.try_emplace(key, 0.03f); }
 
 void Player::RecoverSpeed(const std::string& key) {
     _approachSpeedFactor.erase(key);

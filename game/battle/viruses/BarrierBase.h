@@ -42,6 +42,8 @@ public:
     /// Caches the transform; called from the virus's creation hook.
     void AwakeInit();
     BallVO GetBallVO() const { return _ballVO; }
+    /// The record itself, for reads that must not copy its coin breakdown (per-frame checks).
+    const BallVO& BallVORef() const { return _ballVO; }
     float GetHitCount() const { return _hitCount; }
 
 protected:

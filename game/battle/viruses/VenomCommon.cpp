@@ -21,7 +21,9 @@
 #include "game/battle/BattleConnections.h"
 #include "game/battle/bullets/Bullet.h"
 #include "game/battle/items/ItemKinds.h"
+#include "game/battle/viruses/VenomCopy.h"
 #include "game/battle/viruses/VenomObstacle.h"
+#include "game/battle/viruses/VenomTeamerCaptured.h"
 #include "game/core/CommandNotifications.h"
 #include "game/core/UINotifications.h"
 #include "game/data/ConfigManager.h"
@@ -126,6 +128,10 @@ void VenomCommon::InitState(const BallVO& vo) {
     _isTop = _isIgnoreWall = _isIgnoreBullet = _isCanHit = _isDie = _isPaused = false;
     _isCanCopy = _canImpact = true;
     _coinBulletTime = 0;
+    _copyMove.Kill();
+    _copyTurn.Kill();
+    _isCopyProess = false;
+    _copyerTarget = nullptr;
 
     // A reused object may still carry the squash or the grow of its last life.
     _hurtTween.Kill();
@@ -214,6 +220,11 @@ void VenomCommon::Clean() {
     _hurtTween.Kill();
     for (Transform* p : sprRenderers) engine::DOKill(*p);
     if (RotateQiu) engine::DOKill(*RotateQiu);
+    // A swallow in flight ends with the field: the copier is cleaned too and releases nothing.
+    _copyMove.Kill();
+    _copyTurn.Kill();
+    _isCopyProess = false;
+    _copyerTarget = nullptr;
     gameObject().SetActive(false);
     if (!_isDie) OnDie();
 }
@@ -706,3 +717,58 @@ void VenomCommon::UpdateHealParticle() {
     _healParticle->startColor = c;
     _healParticle->SetLiveStartColor(c);
 }
+
+// ---- Swallowed by a copier ----------------------------------------------------------------------------
+
+bool VenomCommon::HandleCopyProess(Vec3 copierPos, VenomCopy& copier) {
+    if (_isCopyProess) return false;
+    _isCopyProess = true;
+    _copyerTarget = &copier;
+    _isCanCopy = false;
+    IgnoreWallCollision(true);
+    IgnoreBulletCollision(true);
+    engine::DOKill(transform());
+    _tweem.Kill();
+    _hurtTween.Kill();
+    for (Transform* p : sprRenderers) engine::DOKill(*p);
+    if (RotateQiu) engine::DOKill(*RotateQiu);
+    // The kind lets go of what it holds (links, beams, hands, bursts).
+    if (!_isDie) OnDie();
+    _isImpact = false;
+    SetMoveSpeed(0, Vec2{});
+    _copyTurn = engine::DOLocalRotate(transform(), 180, 1.0f);
+    _copyMove = engine::DOMove(transform(), copierPos, 1.0f).OnComplete([this] { CopyArrived(); });
+    return true;
+}
+
+void VenomCommon::SettleCopyProess() {
+    if (!_isCopyProess) return;
+    _copyMove.Kill();
+    _copyTurn.Kill();
+    CopyArrived();
+}
+
+void VenomCommon::CopyArrived() {
+    VenomCopy* copier = _copyerTarget;
+    if (copier) copier->HandlerCopy();
+    transform().SetLocalRotation(0);
+    _isCopyProess = false;
+    _copyerTarget = nullptr;
+    // Off the field without dying: no kill, no coins, no item; the copier settles the counts.
+    gameObject().SetActive(false);
+}
+
+// ---- Held by a teamer hand ----------------------------------------------------------------------------
+
+VenomTeamerCaptured* VenomCommon::GetCaptured() const { return _captured && _captured->IsHolding() ? _captured : nullptr; }
+
+VenomTeamerCaptured& VenomCommon::CapturedSlot() {
+    if (!_captured) _captured = gameObject().AddComponent<VenomTeamerCaptured>();
+    return *_captured;
+}
+
+void VenomCommon::DropCaptured() {
+    if (_captured) _captured->Release();
+}
+
+void VenomCommon::ReleaseTeamrCaptured() { DropCaptured(); }

@@ -24,6 +24,9 @@ class Transform;
 struct Collision2D;
 }  // namespace engine
 
+class VenomCopy;
+class VenomTeamerCaptured;
+
 class VenomCommon : public BarrierBase {
 public:
     static constexpr float SLOW_SPEED = 0.3f;
@@ -98,15 +101,34 @@ public:
     engine::Vec3 GetCurrMoveSpeed() const { return _curMoveSpeed; }
     engine::Color GetCurrentColor() const { return GetBallColor(_hitCount); }
     engine::ParticleSystem* GetHealParticle();
+    /// The heal particle when it was made already (never makes one).
+    engine::ParticleSystem* GetHealParticleIfMade() const { return _healParticle; }
     bool GetIsFullHitCount() const { return _hitCount >= _ballVO.HitCount; }
     engine::SpriteText* GetHitText() const { return _textMeshSp; }
     engine::CircleCollider2D* GetCollider() const { return _circleCollider2D; }
 
     void Deserialize(const nlohmann::json& fields) override;
 
+    // Swallowed by a copier: the virus travels to the copier in 1 s, then leaves the field without dying.
+    /// Starts the swallow; false when another copier already holds this virus.
+    bool HandleCopyProess(engine::Vec3 copierPos, VenomCopy& copier);
+    /// Ends a swallow in flight at once, as if the virus had arrived (the copier is told); nothing when
+    /// no swallow runs.
+    void SettleCopyProess();
+    bool GetIsCopyProess() const { return _isCopyProess; }
+    VenomCopy* GetCopyerTarget() const { return _copyerTarget; }
+
+    // Held by a teamer hand.
+    /// The hold on this virus while it lasts, else null.
+    VenomTeamerCaptured* GetCaptured() const;
+    /// The hold component, added on first use and kept for the object's life (pooled viruses reuse it).
+    VenomTeamerCaptured& CapturedSlot();
+    /// Ends a hold on this virus, when there is one.
+    void DropCaptured();
+
 protected:
     // Overridable steps of the kinds.
-    virtual void ReleaseTeamrCaptured() {}
+    virtual void ReleaseTeamrCaptured();
     virtual void ChangeColor(engine::Color color);
     virtual void OnDie() {}
     virtual void SetSlowSpeed();
@@ -171,8 +193,15 @@ protected:
     float _onTriggerStayTime = 0;
     float _createItemLevelFactor = 0;
     float _coinBulletTime = 0;
+    bool _isCopyProess = false;
+    VenomCopy* _copyerTarget = nullptr;
+    engine::Tween _copyMove;
+    engine::Tween _copyTurn;
+    VenomTeamerCaptured* _captured = nullptr;
 
 private:
+    void CopyArrived();
+
     engine::ListenerId _expandListener{};
     struct PartPaths {
         std::vector<std::string> sprRenderers;

@@ -1,5 +1,45 @@
 #pragma once
-// Kind with behaviour of its own still to come; until then it moves, splits and dies as the common virus.
+// The slower draws a beam to the ship while the ship is within its scan range and slows the ship's
+// follow speed; every slower holds the ship under its own key.
+#include <string>
+
 #include "game/battle/viruses/VenomCommon.h"
 
-class VenomSlower : public VenomCommon {};
+class LineSprite;
+class Player;
+class VenomScanner;
+
+class VenomSlower : public VenomCommon {
+public:
+    float _scanSmallestRadius = 2;
+
+    void Deserialize(const nlohmann::json& fields) override;
+    void InitState(const BallVO& vo) override;
+    void Pause() override;
+    void Continue() override;
+
+    void OnTargetStay(engine::GameObject* object);
+    void OnRemoveTarget(engine::GameObject* object);
+    void OnProcessTarget();
+    void RecoverPlayerSpeed();
+
+    /// The scan radius for `generations`: 3.5, 5, then 2 per generation.
+    static float ScanRadiusFor(int generations, float smallest = 2);
+    Player* SlowPlayer() const { return _slowPlayer; }
+    const std::string& SlowKey() const { return _key; }
+    LineSprite* Beam() const { return Line; }
+    VenomScanner* GetScanner() const { return Scanner; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDie() override;
+
+private:
+    LineSprite* Line = nullptr;
+    std::string _linePath = "Beam";
+    VenomScanner* Scanner = nullptr;
+    Player* _slowPlayer = nullptr;
+    std::uint64_t _instanceId = 0;
+    std::string _key;  // "VenomSlower_" + instance id, made once
+};

@@ -1,5 +1,57 @@
 #pragma once
-// Kind with behaviour of its own still to come; until then it moves, splits and dies as the common virus.
+// The tracker stretches its tentacles towards the ship when the ship comes within its scan range and
+// steers after it until the ship leaves the range.
+#include <string>
+#include <vector>
+
+#include "engine/tween/Tween.h"
 #include "game/battle/viruses/VenomCommon.h"
 
-class VenomTracker : public VenomCommon {};
+class Player;
+class VenomScanner;
+
+class VenomTracker : public VenomCommon {
+public:
+    std::string TentacleSp = "GameAtlas/BattleAtlas/venom_tentacle";
+    int TentacleCount = 16;
+    float NormalStateRadius = 0.4f;
+    float TrackedStateRadius = 0.65f;
+    float AnimDuration = 0.3f;
+    float AnimInterval = 0.1f;
+    float ScanSmallestRadius = 4;
+    bool IsShowScannerRadius = false;
+
+    void Deserialize(const nlohmann::json& fields) override;
+    void InitState(const BallVO& vo) override;
+    void Pause() override;
+    void Continue() override;
+
+    void OnPlayerStay(engine::GameObject* object);
+    void OnPlayerRemove(engine::GameObject* object);
+    void InitTentacles();
+    void PlayFindTargetAnim();
+    void PlayMissTargetAnim();
+    void ClearTentacles();
+    bool GetIsTracked() const { return _target != nullptr; }
+    bool IsPauseTracking() const { return _isPauseTracking; }
+    /// The tentacle facing a direction `degrees` from the tracker's right, of `count`.
+    static int FacingTentacle(float degrees, int count);
+    engine::Transform* Tentacle(int k) const;
+    VenomScanner* GetScanner() const { return Scanner; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void ChangeColor(engine::Color color) override;
+
+private:
+    VenomScanner* Scanner = nullptr;
+    engine::Transform* TentacleTran = nullptr;
+    engine::Transform* TestScannerRadius = nullptr;
+    std::string _tentaclePath = "Parent/Tentacles", _testRadiusPath;
+    bool _isTentaclesInited = false;
+    Player* _target = nullptr;
+    std::vector<engine::SpriteRenderer*> _tentacleRenderers;
+    bool _isPauseTracking = true;
+    engine::Sequence _pauseTrackingTimer;
+};
