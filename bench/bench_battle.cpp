@@ -14,7 +14,7 @@
 #include "game/battle/bullets/BulletManager.h"
 #include "game/battle/role/RoleManager.h"
 #include "game/battle/viruses/VenomCommon.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
 #include "tests/e2e/ShipFollower.h"

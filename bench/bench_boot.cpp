@@ -4,7 +4,7 @@
 
 #include "AllocCounter.h"
 #include "engine/io/Log.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "common/AllocCounter.h"
 #include "engine/io/Log.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 #include "game/data/GameData.h"
 #include "tests/e2e/ShipFollower.h"
 

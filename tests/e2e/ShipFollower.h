@@ -10,7 +10,7 @@
 #include "game/battle/BallManager.h"
 #include "game/battle/role/RoleManager.h"
 #include "game/battle/viruses/VenomCommon.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 
 namespace e2e {
 

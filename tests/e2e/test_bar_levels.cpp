@@ -10,7 +10,7 @@
 #include "engine/io/Log.h"
 #include "game/battle/BallManager.h"
 #include "game/battle/levels/LevelCommon.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
 #include "tests/e2e/ShipFollower.h"

@@ -6,7 +6,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/time/Clock.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 #include "game/data/GameData.h"
 #include "game/data/LuckyDrawManager.h"
 #include "game/data/ShareManager.h"

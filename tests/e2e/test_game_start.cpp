@@ -12,7 +12,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 #include "game/data/FirstNpcManager.h"
 #include "game/core/UIManager.h"
 #include "game/core/ViewNames.h"

@@ -35,7 +35,7 @@
 #include "engine/time/Random.h"
 #include <functional>
 #include "game/core/GameFlowCommand.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 #include "game/core/UIManager.h"
 #include "game/core/ViewNames.h"
 #include "game/data/BattleItemData.h"

@@ -28,7 +28,7 @@
 #include "game/battle/levels/LevelCommon.h"
 #include "game/battle/role/RoleManager.h"
 #include "game/battle/viruses/VenomCommon.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
 #include "tests/e2e/ShipFollower.h"

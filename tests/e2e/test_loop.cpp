@@ -51,7 +51,7 @@
 #include "game/battle/viruses/VenomCommon.h"
 #include "game/core/CommandNotifications.h"
 #include "game/core/GameFacade.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 #include "game/core/UIManager.h"
 #include "game/services/AnalyticsEventReport.h"
 #include "game/core/UINotifications.h"

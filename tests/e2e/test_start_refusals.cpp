@@ -23,7 +23,7 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/MediaFaults.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 #include "game/data/GameData.h"
 
 namespace {

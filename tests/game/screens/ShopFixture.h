@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/BaseView.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 #include "game/core/UIManager.h"
 #include "game/data/GameData.h"
 

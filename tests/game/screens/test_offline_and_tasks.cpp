@@ -21,7 +21,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "game/core/GameFacade.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIManager.h"
 #include "game/core/UINotifications.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GameFacade.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 #include "game/core/UIManager.h"
 #include "game/core/ViewNames.h"
 #include "game/data/GameData.h"

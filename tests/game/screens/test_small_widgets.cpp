@@ -10,7 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameHarness.h"
+#include "game/app/GameHarness.h"
 #include "game/core/UIManager.h"
 #include "game/core/ViewNames.h"
 #include "game/screens/result/ResultView.h"
