@@ -3,6 +3,8 @@
 // (junk and values outside the tables change nothing), and where the entry button sits.
 #include <gtest/gtest.h>
 
+#include "ShotSampling.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -567,28 +569,9 @@ TEST_F(TesterPanel, ARefusedFieldIsNamedAndChangesNothing) {
     }
 }
 
-using Rgb = std::array<int, 3>;
-
-Rgb Pixel(const SDL_Surface& shot, int x, int y) {
-    Uint32 v = 0;
-    std::memcpy(&v, static_cast<const Uint8*>(shot.pixels) + y * shot.pitch + shot.format->BytesPerPixel * x,
-                shot.format->BytesPerPixel);
-    Uint8 r = 0, g = 0, b = 0;
-    SDL_GetRGB(v, shot.format, &r, &g, &b);
-    return {r, g, b};
-}
-
-/// The share of sampled points of a UI rectangle (from the top left) that pass `pred`, on the half-size shot.
-template <class Pred>
-float Share(const SDL_Surface& shot, float x0, float y0, float x1, float y1, Pred pred) {
-    int n = 0, total = 0;
-    for (float y = y0; y <= y1; y += 4)
-        for (float x = x0; x <= x1; x += 4) {
-            ++total;
-            if (pred(Pixel(shot, static_cast<int>(x / 2), static_cast<int>(y / 2)))) ++n;
-        }
-    return static_cast<float>(n) / static_cast<float>(total);
-}
+using shots::Pixel;
+using shots::Rgb;
+using shots::Share;
 
 bool Light(Rgb c) {
     return c[0] > 190 && c[1] > 200 && c[2] > 225;
