@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/ScreenProbe.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
@@ -51,18 +52,8 @@ namespace {
 constexpr int kFps = 60;
 constexpr engine::Vec2 kStartArea{540, 360};
 
-engine::Vec2 ScreenCenter(const engine::Component& c) {
-    auto* rt = c.gameObject().GetComponent<engine::RectTransform>();
-    engine::Vec3 corners[4];
-    rt->GetWorldCorners(corners);
-    return engine::Input::WorldToScreen({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-}
-
-bool IsUnder(const engine::GameObject* go, const engine::GameObject* root) {
-    for (const engine::Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
-        if (&t->gameObject() == root) return true;
-    return false;
-}
+using probe::IsUnder;
+using probe::ScreenCenter;
 
 class Intro : public ::testing::Test {
 protected:

@@ -23,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/common/ScreenProbe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
@@ -93,20 +94,8 @@ bool InOrder(const GameHarness& game, const std::vector<std::string>& expected, 
     return true;
 }
 
-/// The screen point (UI units) at the centre of a widget's rect.
-engine::Vec2 ScreenCenter(const engine::Component& c) {
-    auto* rt = c.gameObject().GetComponent<engine::RectTransform>();
-    if (!rt) return engine::Input::WorldToScreen(c.transform().position().xy());
-    engine::Vec3 corners[4];
-    rt->GetWorldCorners(corners);
-    return engine::Input::WorldToScreen({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-}
-
-bool IsUnder(const engine::GameObject* go, const engine::GameObject* root) {
-    for (const engine::Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
-        if (&t->gameObject() == root) return true;
-    return false;
-}
+using probe::IsUnder;
+using probe::ScreenCenter;
 
 class Loop : public ::testing::Test {
 protected:

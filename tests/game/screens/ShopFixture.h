@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/common/ScreenProbe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
@@ -27,19 +28,8 @@
 
 namespace shoptest {
 
-inline engine::Vec2 ScreenCenter(const engine::Component& c) {
-    auto* rt = c.gameObject().GetComponent<engine::RectTransform>();
-    if (!rt) return engine::Input::WorldToScreen(c.transform().position().xy());
-    engine::Vec3 corners[4];
-    rt->GetWorldCorners(corners);
-    return engine::Input::WorldToScreen({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-}
-
-inline bool IsUnder(const engine::GameObject* go, const engine::GameObject* root) {
-    for (const engine::Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
-        if (&t->gameObject() == root) return true;
-    return false;
-}
+using probe::IsUnder;
+using probe::ScreenCenter;
 
 class ShopFixture : public ::testing::Test {
 protected:

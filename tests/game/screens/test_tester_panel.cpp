@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/ScreenProbe.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
@@ -53,14 +54,7 @@ using UN = UINotifications;
 using VN = ViewNames;
 using engine::InputField;
 
-/// The screen point (UI units) at the centre of a widget's rect.
-engine::Vec2 ScreenCenter(const engine::Component& c) {
-    auto* rt = c.gameObject().GetComponent<engine::RectTransform>();
-    engine::Vec3 corners[4];
-    rt->GetWorldCorners(corners);
-    return engine::Input::WorldToScreen(
-        {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-}
+using probe::ScreenCenter;
 
 /// A widget's rect in screen units: x0, y0, x1, y1.
 std::array<float, 4> ScreenRect(const engine::RectTransform& rt) {
