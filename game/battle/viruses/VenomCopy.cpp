@@ -163,6 +163,11 @@ void VenomCopy::CopyStayCompelte() {
         SpawnChild();
         return;
     }
+    ResumeMoving();
+    SpawnChild();
+}
+
+void VenomCopy::ResumeMoving() {
     _canTeam = true;
     IgnoreWallCollision(false);
     IgnoreBulletCollision(false);
@@ -173,7 +178,6 @@ void VenomCopy::CopyStayCompelte() {
         ChangeDirection(30, 80);
     }
     isMoveInit = true;
-    SpawnChild();
 }
 
 void VenomCopy::CantCopyCompelte() {
@@ -185,16 +189,7 @@ void VenomCopy::CantCopyCompelte() {
 void VenomCopy::CopyCanel() {
     if (CopyStatTimer.IsRunning()) CopyStatTimer.Cancel();
     CopyStatTimer = {};
-    _canTeam = true;
-    IgnoreWallCollision(false);
-    IgnoreBulletCollision(false);
-    MoveYTweenDis(_normalDistance);
-    if (_ballVO.Dir == -1) {
-        ChangeDirection(-80, -30);
-    } else {
-        ChangeDirection(30, 80);
-    }
-    isMoveInit = true;
+    ResumeMoving();
     if (CantCopyTimer.IsRunning()) CantCopyTimer.Cancel();
     CantCopyTimer = {};
     _isCanCopy = true;

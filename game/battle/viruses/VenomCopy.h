@@ -57,6 +57,8 @@ private:
     void ResetCopyState();
     /// A copier that dies or starts again with a copy on the way releases it at once.
     void SettlePending();
+    /// Back to bouncing after a copy: walls and bullets again, its normal height, a fresh downward angle.
+    void ResumeMoving();
 
     VenomScanner* Scanner = nullptr;
     engine::Transform* Needle1 = nullptr;

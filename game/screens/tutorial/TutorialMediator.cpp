@@ -211,17 +211,21 @@ engine::Button* TutorialMediator::CurrentCopy() const {
     return go && !go->IsDestroyed() ? go->GetComponent<engine::Button>() : nullptr;
 }
 
+void TutorialMediator::DropCopy(engine::Button* button, std::uint64_t copyId) {
+    if (engine::GameObject* go = engine::Scene::Current().FindById(copyId)) {
+        go->SetActive(false);
+        engine::GameObject::Destroy(go);
+    }
+    _pointed = {};
+    button->gameObject().SetActive(true);
+}
+
 void TutorialMediator::OpenUpGardeView(engine::Button* button, const engine::Vec3& position) {
     engine::Button* copy = MakeCopy(button, position);
     const std::uint64_t copyId = _pointed.copy;
     copy->onClick.AddListener([button] { button->onClick.Invoke(); });
     copy->onClick.AddListener([this, button, copyId] {
-        if (engine::GameObject* go = engine::Scene::Current().FindById(copyId)) {
-            go->SetActive(false);
-            engine::GameObject::Destroy(go);
-        }
-        _pointed = {};
-        button->gameObject().SetActive(true);
+        DropCopy(button, copyId);
         GameData::TutorialState = static_cast<int>(TutorialStateType::UpGradePower);
         GameFacade::Instance().SendNotification(CommandNotifications::TUTORIAL_SET_STEP);
     });
@@ -235,12 +239,7 @@ void TutorialMediator::UpGardePower(engine::Button* button) {
     const std::uint64_t copyId = _pointed.copy;
     copy->onClick.AddListener([button] { button->onClick.Invoke(); });
     copy->onClick.AddListener([this, button, copyId] {
-        if (engine::GameObject* go = engine::Scene::Current().FindById(copyId)) {
-            go->SetActive(false);
-            engine::GameObject::Destroy(go);
-        }
-        _pointed = {};
-        button->gameObject().SetActive(true);
+        DropCopy(button, copyId);
         GameData::SetTutorialStat(TutorialStateType::Finish);
         UIManager::Instance().HideView(ViewNames::TUTORIAL_VIEW);
     });

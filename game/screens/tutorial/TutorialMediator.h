@@ -53,6 +53,8 @@ public:
 private:
     TutorialView* view() const;
     engine::Button* MakeCopy(engine::Button* real, const engine::Vec3& world);
+    /// Removes the pointed copy and shows the real button again.
+    void DropCopy(engine::Button* button, std::uint64_t copyId);
     /// The copy, the pointer and the bubble keep their places on the real button while it moves.
     void FollowPointed(engine::Button& real, engine::Vec2 tipOffset, engine::Vec3 fingerOffset,
                        engine::RectTransform& finger);
