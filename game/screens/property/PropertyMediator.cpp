@@ -450,42 +450,16 @@ void PropertyMediator::SetWeaponTabView() {
         cost->SetText(price != 0 ? GameUtils::FloatToUnit(price) : "");
         engine::Button* button = v.btnWeaponUpGrades[K];
         engine::Image* icon = v.imgWeaponUpGradeIcons[K];
-        auto* image = button->gameObject().GetComponent<engine::Image>();
-        auto* iconRect = icon->gameObject().GetComponent<engine::RectTransform>();
-        icon->SetAlpha(1);
-        if (levels[K] >= _levelMaxs[K]) {
-            if (image) image->SetSprite(Sprite(UPGRADE_INACTIVE));
-            cost->SetText(GameText::MAX);
-            cost->SetColor(kWhite);
+        const bool top = levels[K] >= _levelMaxs[K];
+        const bool free = GameData::FreeUpGradeIndex == k + 2;
+        const bool affordable = price <= GameData::CurCoin;
+        SetPriceButton(button, icon, cost, top, free, affordable, true);
+        // A side weapon's fire power never passes the main gun's.
+        if (!top && !free && affordable && k == 1 && levels[K] >= GameData::FirePowerLevel) {
+            if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->SetSprite(Sprite(UPGRADE_INACTIVE));
+            cost->SetText(GameText::UPGRED_LIMITED);
             icon->SetAlpha(0);
             button->SetEnabled(false);
-        } else if (GameData::FreeUpGradeIndex == k + 2) {
-            button->SetEnabled(true);
-            if (image) image->SetSprite(Sprite(UPGRADE_GREEN));
-            cost->SetText(GameText::FREE);
-            cost->SetColor(kWhite);
-            icon->SetSprite(Sprite(ADICON));
-            if (iconRect) iconRect->SetSizeDelta({77, 56.5f});
-        } else {
-            icon->SetSprite(Sprite(COINICON));
-            if (iconRect) iconRect->SetSizeDelta({60, 60});
-            if (price <= GameData::CurCoin) {
-                // A side weapon's fire power never passes the main gun's.
-                if (k == 1 && levels[K] >= GameData::FirePowerLevel) {
-                    if (image) image->SetSprite(Sprite(UPGRADE_INACTIVE));
-                    cost->SetText(GameText::UPGRED_LIMITED);
-                    icon->SetAlpha(0);
-                    button->SetEnabled(false);
-                } else {
-                    if (image) image->SetSprite(Sprite(UPGRADE_ACTIVE));
-                    button->SetEnabled(true);
-                }
-                cost->SetColor(kWhite);
-            } else {
-                if (image) image->SetSprite(Sprite(UPGRADE_ACTIVE));
-                button->SetEnabled(true);
-                cost->SetColor(col);
-            }
         }
     }
 }
