@@ -33,7 +33,7 @@ template <class OnFrame>
 LevelPlay PlayLevel(int level, float maxSeconds, OnFrame&& onFrame) {
     LevelPlay out;
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    GameHarness::Options o;
+    GameHarness::Options o = GameHarness::ReturningPlayer();  // no opening story or tutorial holds the battle
     o.seed = 3;
     o.memoryStore = true;
     auto game = std::make_unique<GameHarness>(o);

@@ -23,7 +23,7 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name << " (level "
 class PlayAllocations : public ::testing::TestWithParam<LevelCase> {};
 
 const LevelCase kLevels[] = {
-    {"FirstLevel", 1, 60, 6.0},
+    {"FirstLevel", 1, 60, 7.5},
     // Four generations of splitting viruses; from level 13 the side weapons fire too, and their bullet
     // pools still grow during the level.
     {"ManySplits", 18, 60, 2.0},
