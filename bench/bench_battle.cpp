@@ -25,7 +25,7 @@ constexpr engine::Vec2 kStartArea{540, 360};
 
 std::unique_ptr<GameHarness> StartedGame(engine::Vec2& finger) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    GameHarness::Options o;
+    GameHarness::Options o = GameHarness::ReturningPlayer();  // no opening story or tutorial holds the battle
     o.seed = 3;
     o.memoryStore = true;
     auto game = std::make_unique<GameHarness>(o);
