@@ -77,11 +77,13 @@ void Collider2D::OnDisable() {
 
 void Collider2D::OnDestroy() { Detach(); }
 
-bool Collider2D::GetWorldShape(CircleShape& circle, PolygonShape& polygon) const {
+bool Collider2D::GetWorldShape(WorldShape& out) const {
     const Transform& t = transform();
     const Affine2& m = t.worldMatrix();
     switch (_type) {
         case Type::Circle: {
+            out.kind = ShapeKind::Circle;
+            CircleShape& circle = out.shape.circle;
             Vec3 s = t.lossyScale();
             circle.center = m.Apply(_offset);
             circle.radius = static_cast<const CircleCollider2D*>(this)->radius() *
@@ -89,6 +91,7 @@ bool Collider2D::GetWorldShape(CircleShape& circle, PolygonShape& polygon) const
             return circle.radius > 0;
         }
         case Type::Box: {
+            out.kind = ShapeKind::Polygon;
             Vec2 h = static_cast<const BoxCollider2D*>(this)->size() * 0.5f;
             h = {std::fabs(h.x), std::fabs(h.y)};
             Vec2 local[4] = {_offset + Vec2{-h.x, -h.y}, _offset + Vec2{h.x, -h.y}, _offset + Vec2{h.x, h.y},
@@ -96,35 +99,33 @@ bool Collider2D::GetWorldShape(CircleShape& circle, PolygonShape& polygon) const
             Vec2 world[4];
             const bool mirrored = m.a * m.d - m.b * m.c < 0;
             for (int i = 0; i < 4; ++i) world[mirrored ? 3 - i : i] = m.Apply(local[i]);
-            return polygon.Set(world, 4);
+            return out.shape.polygon.Set(world, 4);
         }
         case Type::Polygon: {
+            out.kind = ShapeKind::Polygon;
             auto hull = static_cast<const PolygonCollider2D*>(this)->hull();
             const int n = static_cast<int>(hull.size());
             Vec2 world[kMaxPolygonVertices];
             const bool mirrored = m.a * m.d - m.b * m.c < 0;
             for (int i = 0; i < n; ++i) world[mirrored ? n - 1 - i : i] = m.Apply(_offset + hull[static_cast<size_t>(i)]);
-            return polygon.Set(world, n);
+            return out.shape.polygon.Set(world, n);
         }
     }
     return false;
 }
 
 Aabb Collider2D::bounds() const {
-    CircleShape c;
-    PolygonShape p;
-    if (!GetWorldShape(c, p)) {
+    WorldShape shape;
+    if (!GetWorldShape(shape)) {
         Vec2 at = transform().position().xy();
         return {at, at};
     }
-    return _type == Type::Circle ? BoundsOf(c) : BoundsOf(p);
+    return BoundsOf(shape);
 }
 
 bool Collider2D::OverlapPoint(Vec2 point) const {
-    CircleShape c;
-    PolygonShape p;
-    if (!GetWorldShape(c, p)) return false;
-    return _type == Type::Circle ? Contains(c, point) : Contains(p, point);
+    WorldShape shape;
+    return GetWorldShape(shape) && Contains(shape, point);
 }
 
 void CircleCollider2D::SetRadius(float radius) {

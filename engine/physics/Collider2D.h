@@ -64,7 +64,7 @@ public:
     /// Whether the world point lies in the shape (edges included), from the current transform.
     bool OverlapPoint(Vec2 point) const;
     /// The shape in world space from the current transform; false when absent.
-    bool GetWorldShape(CircleShape& circle, PolygonShape& polygon) const;
+    bool GetWorldShape(WorldShape& out) const;
 
     void Deserialize(const nlohmann::json& fields) override;
     // A collider is what touches, never what reacts; the pass does not call these on it.

@@ -1,6 +1,8 @@
 #pragma once
 // World-space shapes and the exact tests between them: overlap, first contact (normal and point) and
 // segment hits. Overlap is strict: shapes that only touch do not overlap.
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -27,6 +29,21 @@ struct PolygonShape {
     Vec2 normals[kMaxPolygonVertices];
     /// Takes convex counter-clockwise points; false (and count 0) when fewer than three or degenerate.
     bool Set(const Vec2* points, int n);
+};
+
+/// The kinds of world shape. A collider's type maps to one (a box is a polygon); the collision pass
+/// reaches each kind's functions through the tables of physics/internal/ShapeTable.
+enum class ShapeKind : std::uint8_t { Circle, Polygon };
+inline constexpr int kShapeKinds = 2;
+
+/// A world shape of any kind: `kind` names the member of `shape` in use.
+struct WorldShape {
+    ShapeKind kind = ShapeKind::Circle;
+    union Storage {
+        CircleShape circle;
+        PolygonShape polygon;
+        Storage() : circle{} {}
+    } shape;
 };
 
 /// The first contact between two shapes: `normal` is a unit vector from the first shape towards the
@@ -61,6 +78,10 @@ inline Aabb BoundsOf(const CircleShape& s) {
     return {s.center - r, s.center + r};
 }
 Aabb BoundsOf(const PolygonShape& s);
+
+/// By the shape's kind.
+Aabb BoundsOf(const WorldShape& s);
+bool Contains(const WorldShape& s, Vec2 p);
 
 /// Convex hull of `n` points into `out` (capacity n), counter-clockwise, collinear points dropped.
 int ConvexHull(const Vec2* points, int n, Vec2* out);

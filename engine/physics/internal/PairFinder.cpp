@@ -4,13 +4,11 @@
 #include <algorithm>
 #include <bit>
 
-#include "engine/core/Prefetch.h"
 #include "engine/physics/internal/World.h"
 
 namespace engine::physics {
 namespace {
 
-constexpr size_t kPrefetchAhead = 8;  // candidates ahead whose probe proxies are asked for
 
 PairRec MakePair(std::uint32_t serialA, std::int32_t proxyA, std::uint32_t epochA, std::uint32_t serialB,
                  std::int32_t proxyB, std::uint32_t epochB, bool trigger) {
@@ -141,8 +139,6 @@ void World::ExactTests(const Layer& probe, const Layer& grid, size_t nc) {
     const Proxy* proxies = _proxies.data();
     size_t m = 0;
     for (size_t j = 0; j < nc; ++j) {
-        // The probes' proxies were last read by the sync, long enough ago to have left the cache.
-        if (j + kPrefetchAhead < nc) Prefetch(&proxies[static_cast<size_t>(slots[cand[j + kPrefetchAhead].probe])]);
         const std::int32_t slotA = slots[cand[j].probe];
         const Proxy& a = proxies[static_cast<size_t>(slotA)];
         const CellItem& b = items[cand[j].item];

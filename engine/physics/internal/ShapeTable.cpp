@@ -18,6 +18,10 @@ Aabb BoundsFn(const void* s) {
     return engine::BoundsOf(*static_cast<const S*>(s));
 }
 template <class S>
+bool ContainsFn(const void* s, Vec2 p) {
+    return engine::Contains(*static_cast<const S*>(s), p);
+}
+template <class S>
 bool RaycastFn(const void* s, Vec2 p, Vec2 d, float& fraction, Vec2& normal) {
     return engine::Raycast(*static_cast<const S*>(s), p, d, fraction, normal);
 }
@@ -38,8 +42,8 @@ constexpr PairOps Pair() {
 
 // In ShapeKind order.
 const ShapeOps kShapeOps[kShapeKinds] = {
-    {&BoundsFn<CircleShape>, &RaycastFn<CircleShape>},
-    {&BoundsFn<PolygonShape>, &RaycastFn<PolygonShape>},
+    {&BoundsFn<CircleShape>, &ContainsFn<CircleShape>, &RaycastFn<CircleShape>},
+    {&BoundsFn<PolygonShape>, &ContainsFn<PolygonShape>, &RaycastFn<PolygonShape>},
 };
 const PairOps kPairOps[kShapeKinds][kShapeKinds] = {
     {Pair<CircleShape, CircleShape>(), Pair<CircleShape, PolygonShape>()},
@@ -47,3 +51,12 @@ const PairOps kPairOps[kShapeKinds][kShapeKinds] = {
 };
 
 }  // namespace engine::physics
+
+namespace engine {
+
+Aabb BoundsOf(const WorldShape& s) { return physics::BoundsOf(physics::RefOf(s)); }
+bool Contains(const WorldShape& s, Vec2 p) {
+    return physics::kShapeOps[static_cast<int>(s.kind)].contains(&s.shape, p);
+}
+
+}  // namespace engine

@@ -1,18 +1,14 @@
 #pragma once
 // The exact tests by shape kind, through one table. A box is a polygon to the pass; a collider's kind
-// is fixed when it registers. Adding a kind: its world shape in Shapes2D (bounds, overlap, contact and
-// segment functions against every kind, both orders), a member of ShapeStorage, a ShapeKind, its line
-// in KindOf and its row and column in the tables of ShapeTable.cpp. The pass itself names no kind but
-// the circle, whose pairs with circles it tests inline.
-#include <cstdint>
-
+// is fixed when it registers. Adding a kind: its world shape in Shapes2D (bounds, containment, overlap,
+// contact and segment functions against every kind, both orders), a ShapeKind and a member of
+// WorldShape::Storage, the collider type with its case in Collider2D::GetWorldShape, its line in KindOf
+// and its row and column in the tables of ShapeTable.cpp. The pass itself names no kind but the circle,
+// whose pairs with circles it tests inline.
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Shapes2D.h"
 
 namespace engine::physics {
-
-enum class ShapeKind : std::uint8_t { Circle, Polygon };
-inline constexpr int kShapeKinds = 2;
 
 inline ShapeKind KindOf(Collider2D::Type type) {
     switch (type) {
@@ -23,21 +19,16 @@ inline ShapeKind KindOf(Collider2D::Type type) {
     return ShapeKind::Polygon;
 }
 
-/// Room for a world shape of any kind; circles live in their proxy, the others in a pool of these.
-union ShapeStorage {
-    CircleShape circle;
-    PolygonShape polygon;
-    ShapeStorage() : polygon{} {}
-};
-
 /// A world shape and its kind.
 struct ShapeRef {
     ShapeKind kind;
     const void* shape;
 };
+inline ShapeRef RefOf(const WorldShape& s) { return {s.kind, &s.shape}; }
 
 struct ShapeOps {
     Aabb (*bounds)(const void* shape);
+    bool (*contains)(const void* shape, Vec2 p);
     bool (*raycast)(const void* shape, Vec2 p, Vec2 d, float& fraction, Vec2& normal);
 };
 struct PairOps {

@@ -69,10 +69,9 @@ void World::ReadCollider(Proxy& p) {
         box = CircleBox(x, y, r);
         return r > 0;
     }
-    ShapeStorage& shape = _shapes[static_cast<size_t>(p.shapeSlot)];
-    CircleShape unused;
-    const bool hasShape = p.collider->GetWorldShape(unused, shape.polygon);
-    if (hasShape) p.box = BoundsOf(ShapeOf(p));
+    WorldShape& shape = _shapes[static_cast<size_t>(p.shapeSlot)];
+    const bool hasShape = p.collider->GetWorldShape(shape);
+    if (hasShape) p.box = BoundsOf(shape);
     box = Load(p.box);
     return hasShape;
 }

@@ -47,10 +47,9 @@ std::string World::ValidateProxies() const {
         if (p.dirty || p.tfVersion != p.transform().version()) continue;  // the cache is not claimed current
         if (p.trigger != p.collider->isTrigger() || p.isStatic != p.collider->isStatic() || !(p.localOffset == p.collider->offset()))
             return At("proxy: cached collider fields differ", i);
-        CircleShape circle;
-        PolygonShape polygon;
-        const bool hasShape = p.collider->GetWorldShape(circle, polygon);
-        if (p.liveIndex >= 0 && hasShape && !SameBox(p.Box(), p.kind == ShapeKind::Circle ? engine::BoundsOf(circle) : engine::BoundsOf(polygon)))
+        WorldShape shape;
+        const bool hasShape = p.collider->GetWorldShape(shape);
+        if (p.liveIndex >= 0 && hasShape && !SameBox(p.Box(), engine::BoundsOf(shape)))
             return At("proxy: cached box differs from the collider's world shape", i);
         const Aabb grid = _gridBounds;
         const Aabb b = p.Box();

@@ -224,8 +224,7 @@ private:
 public:
     // The exact tests on two proxies' cached shapes.
     ShapeRef ShapeOf(const Proxy& p) const {
-        return {p.kind, p.kind == ShapeKind::Circle ? static_cast<const void*>(&p.circle)
-                                                    : static_cast<const void*>(&_shapes[static_cast<size_t>(p.shapeSlot)])};
+        return p.kind == ShapeKind::Circle ? ShapeRef{p.kind, &p.circle} : RefOf(_shapes[static_cast<size_t>(p.shapeSlot)]);
     }
     bool OverlapProxies(const Proxy& a, const Proxy& b) const { return Overlap(ShapeOf(a), ShapeOf(b)); }
 
@@ -242,7 +241,7 @@ private:
     std::vector<Proxy> _proxies;
     std::vector<std::int32_t> _freeProxies;  // a min-heap: the lowest free slot is reused first
     std::uint32_t _nextSerial = 0;
-    std::vector<ShapeStorage> _shapes;
+    std::vector<WorldShape> _shapes;  // the world shapes of the proxies that are not circles
     std::vector<std::int32_t> _freeShapes;
     std::vector<std::int32_t> _live;
     std::uint32_t _changes = 0;  // moves whenever a collider joins, leaves, goes live or idle, restarts

@@ -97,6 +97,18 @@ public:
 
 inline void Move(GameObject* go, Vec2 at) { go->transform().SetLocalPosition({at.x, at.y, 0}); }
 
+// The exact overlap test of two world shapes, chosen here by their kinds rather than through the
+// pass's own table, so that a wrong table entry shows.
+inline bool OverlapsByKind(const WorldShape& a, const WorldShape& b) {
+    const bool pa = a.kind == ShapeKind::Polygon, pb = b.kind == ShapeKind::Polygon;
+    const auto& s = a.shape;
+    const auto& t = b.shape;
+    return pa && pb ? Overlaps(s.polygon, t.polygon)
+           : pa     ? Overlaps(s.polygon, t.circle)
+           : pb     ? Overlaps(t.polygon, s.circle)
+                    : Overlaps(s.circle, t.circle);
+}
+
 // Every overlapping pair of the objects by the exact tests, the way the pass should see it.
 inline int AllPairsCount(const std::vector<GameObject*>& objects) {
     int count = 0;
@@ -108,11 +120,9 @@ inline int AllPairsCount(const std::vector<GameObject*>& objects) {
             if (!ci->isActiveAndEnabled() || !cj->isActiveAndEnabled()) continue;
             if (!ci->bounds().Overlaps(grid) || !cj->bounds().Overlaps(grid)) continue;
             if ((ci->isStatic() && cj->isStatic()) || Physics2D::GetIgnoreLayerCollision(ci->layer(), cj->layer())) continue;
-            CircleShape c1, c2;
-            PolygonShape p1, p2;
-            if (!ci->GetWorldShape(c1, p1) || !cj->GetWorldShape(c2, p2)) continue;
-            const bool bi = ci->type() != Collider2D::Type::Circle, bj = cj->type() != Collider2D::Type::Circle;
-            count += bi && bj ? Overlaps(p1, p2) : bi ? Overlaps(p1, c2) : bj ? Overlaps(p2, c1) : Overlaps(c1, c2);
+            WorldShape s1, s2;
+            if (!ci->GetWorldShape(s1) || !cj->GetWorldShape(s2)) continue;
+            count += OverlapsByKind(s1, s2);
         }
     }
     return count;

@@ -401,12 +401,10 @@ TEST_P(PhysicsSceneSizeTest, GridMatchesAllPairsOnRandomScenes) {
                 if (!ci->bounds().Overlaps(grid) || !cj->bounds().Overlaps(grid)) continue;
                 if (ci->isStatic() && cj->isStatic()) continue;
                 if (Physics2D::GetIgnoreLayerCollision(ci->layer(), cj->layer())) continue;
-                CircleShape c1, c2;
-                PolygonShape p1, p2;
-                ci->GetWorldShape(c1, p1);
-                cj->GetWorldShape(c2, p2);
-                const bool bi = ci->type() == Collider2D::Type::Box, bj = cj->type() == Collider2D::Type::Box;
-                const bool hit = bi && bj ? Overlaps(p1, p2) : bi ? Overlaps(p1, c2) : bj ? Overlaps(p2, c1) : Overlaps(c1, c2);
+                WorldShape s1, s2;
+                ci->GetWorldShape(s1);
+                cj->GetWorldShape(s2);
+                const bool hit = OverlapsByKind(s1, s2);
                 expected += hit;
                 EXPECT_EQ(Physics2D::world().IsTouching(*ci, *cj), hit) << frame << ": " << i << " " << j;
             }
