@@ -35,6 +35,8 @@ public:
     JavaValue Call(const JavaRef& object, const std::string& method, const std::string& signature,
                    const std::vector<JavaValue>& args) override;
     void SetStaticBool(const std::string& className, const std::string& field, bool value) override;
+    JavaValue GetStaticField(const std::string& className, const std::string& field,
+                             const std::string& signature) override;
     JavaRef Proxy(const std::string& interfaceName, ProxyHandler handler) override;
     JavaRef Runnable(std::function<void()> run) override;
 
@@ -50,6 +52,8 @@ private:
     JavaValue Invoke(JNIEnv* env, jclass cls, jobject object, jmethodID id, const std::string& what,
                      const std::string& signature, const std::vector<JavaValue>& args);
     bool Failed(JNIEnv* env, const std::string& what) const;
+    /// An object result or field as the game holds it: texts and text arrays copied, others wrapped.
+    JavaValue ObjectValue(JNIEnv* env, const std::string& type, jobject o) const;
     jlong Keep(std::unique_ptr<Peer> peer);
 
     JavaVM* _vm;
