@@ -156,6 +156,8 @@ void AdManager::LoadBanner(const std::string& unitId) {
 }
 
 void AdManager::LoadInterstitial(const std::string& unitId) {
+    // Logged like a video load, so an interstitial's reload after a close or an error shows in the events.
+    ServiceEvents::Record("ad", "LoadInterstitial", {{"unit", ServiceEvents::Mask(unitId)}});
     if (!isTest && _advertisement) _advertisement->LoadInterstitial(unitId);
 }
 

@@ -15,24 +15,6 @@
 
 namespace {
 
-bool IsAttribution(const std::string& method) { return method == "adjustEvent" || method == "adjustEventParam"; }
-
-// Arguments for the log; an attribution token (the first argument) only masked.
-ServiceEvents::Json ArgsJson(const std::string& method, const std::vector<HostArg>& args) {
-    ServiceEvents::Json out = ServiceEvents::Json::array();
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const HostArg& a = args[i];
-        if (const auto* s = std::get_if<std::string>(&a)) {
-            out.push_back(i == 0 && IsAttribution(method) ? ServiceEvents::Mask(*s) : *s);
-        } else if (const auto* v = std::get_if<std::vector<std::string>>(&a)) {
-            out.push_back(*v);
-        } else if (const auto* n = std::get_if<std::vector<std::int64_t>>(&a)) {
-            out.push_back(*n);
-        }
-    }
-    return out;
-}
-
 HostValue DefaultAnswer(const std::string& method) {
     if (method == "GetReloadData" || method == "getABTestValue") return std::string();
     if (method == "getAdParam") return std::vector<std::string>();
@@ -49,7 +31,7 @@ DesktopHost::DesktopHost(Share share, bool windowed, std::string receiverObject)
 
 HostValue DesktopHost::CallStatic(const std::string& className, const std::string& method,
                                   const std::vector<HostArg>& args) {
-    ServiceEvents::Record("host", "CallStatic", {{"class", className}, {"method", method}, {"args", ArgsJson(method, args)}});
+    RecordHostCall(className, method, args);
     if (className == "com.common.core.CommonCoreUtil" && (method == "startShareFB" || method == "startShareMessenger")) {
         StartShare(args);
         return std::monostate{};
@@ -58,7 +40,7 @@ HostValue DesktopHost::CallStatic(const std::string& className, const std::strin
 }
 
 HostValue DesktopHost::CallActivity(const std::string& method, const std::vector<HostArg>& args) {
-    ServiceEvents::Record("host", "CallActivity", {{"method", method}, {"args", ArgsJson(method, args)}});
+    RecordHostCall("", method, args);
     return DefaultAnswer(method);
 }
 

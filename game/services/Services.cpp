@@ -11,6 +11,7 @@
 #include "game/services/DesktopVideoService.h"
 #include "game/services/GameSettings.h"
 #include "game/services/HostActivity.h"
+#include "game/services/JavaHostActivity.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/ServiceEvents.h"
 #include "game/services/UrlController.h"
@@ -25,6 +26,7 @@ struct Registry {
     std::shared_ptr<IAnalyticsService> analytics;
     std::shared_ptr<IHostActivity> host;
     std::shared_ptr<IJavaInterop> java;
+    std::shared_ptr<IJavaInterop> machine;  // the process's own Java machine, when it has one
     std::shared_ptr<engine::HttpClient> http;
     ServiceOptions options;
     bool installed = false;
@@ -53,9 +55,15 @@ void Build(const ServiceOptions& options, bool windowed) {
     int seconds = GameSettings::Int("desktopVideoSeconds", 5);
     r.video = std::make_shared<DesktopVideoService>(options.EffectiveVideo(windowed), seconds);
     r.analytics = std::make_shared<EventsLogAnalytics>();
-    r.host = std::make_shared<DesktopHost>(HostShare(options.share), windowed, CallbackHandler::ReceiverName());
     TolvarRewardedVideoAd::ResetInstance();
-    r.java = std::make_shared<DesktopJava>();
+    // Inside a Java machine the host bridge and the ad SDK share it; elsewhere both have stand-ins.
+    if (r.machine) {
+        r.java = r.machine;
+        r.host = std::make_shared<JavaHostActivity>(r.machine);
+    } else {
+        r.host = std::make_shared<DesktopHost>(HostShare(options.share), windowed, CallbackHandler::ReceiverName());
+        r.java = std::make_shared<DesktopJava>();
+    }
 }
 
 void EnsureInstalled() {
@@ -110,6 +118,10 @@ void Services::SetJava(std::shared_ptr<IJavaInterop> java) {
     TolvarRewardedVideoAd::ResetInstance();
     R().java = std::move(java);
 }
+
+void Services::SetJavaMachine(std::shared_ptr<IJavaInterop> java) { R().machine = std::move(java); }
+
+bool Services::HasJavaMachine() { return R().machine != nullptr; }
 
 void Services::SetHttp(std::shared_ptr<engine::HttpClient> http) {
     if (R().http && R().http != http) R().http->Shutdown();

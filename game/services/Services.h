@@ -34,6 +34,11 @@ public:
     static void SetAnalytics(std::shared_ptr<IAnalyticsService> service);
     static void SetHost(std::shared_ptr<IHostActivity> host);
     static void SetJava(std::shared_ptr<IJavaInterop> java);
+    /// The Java machine this process runs in (a device's, handed over through the JNI side before boot).
+    /// Kept across installs: while one is set, an install puts both the ad SDK path and the host bridge
+    /// on it (JavaHostActivity) instead of the desktop stand-ins. Reset forgets it.
+    static void SetJavaMachine(std::shared_ptr<IJavaInterop> java);
+    static bool HasJavaMachine();
     static void SetHttp(std::shared_ptr<engine::HttpClient> http);
 
     /// The stand-ins for a desktop run: opens the events file, picks the behaviour from `options`.

@@ -1,6 +1,6 @@
-// The ad SDK bridge against a real Java machine: the game's wrappers, proxies and runnables over JNI,
-// the SDK's stand-ins reporting on their own Java threads, and every effect reaching the game only on
-// the main thread.
+// The ad SDK bridge and the host bridge against a real Java machine: the game's wrappers, proxies and
+// runnables and its host calls over JNI, the SDK's and the host's stand-ins reporting on their own Java
+// threads, and every effect reaching the game only on the main thread.
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "game/services/AdManager.h"
+#include "game/services/CallbackHandler.h"
+#include "game/services/JavaHostActivity.h"
+#include "game/services/NativeBridge.h"
 #include "game/services/ServicesTestUtil.h"
 #include "game/services/jni/JniInterop.h"
 #include "game/services/sdk/TolvarBannerAd.h"
@@ -45,21 +48,23 @@ protected:
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         JNIEnv* env = nullptr;
         gVm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
-        jclass activityClass = env->FindClass("android/app/Activity");
+        jclass activityClass = env->FindClass("com/common/core/CoreActivity");
         jobject activity = env->NewObject(activityClass, env->GetMethodID(activityClass, "<init>", "()V"));
         java = std::make_shared<JniInterop>(gVm, activity);
         env->DeleteLocalRef(activity);
+        env->DeleteLocalRef(activityClass);
+        // As on a device: the install finds the machine and puts the SDK path and the host bridge on it.
+        Services::SetJavaMachine(java);
         Install();
-        Services::SetJava(java);
         Take();
     }
-    /// What the SDK stand-ins recorded since the last take, one line per call.
+    /// What the SDK and host stand-ins recorded since the last take, one line per call.
     std::string Take() {
-        JavaValue v = java->CallStatic("com/quenta/ads/Record", "take", "()Ljava/lang/String;", {});
+        JavaValue v = java->CallStatic("com/cellburst/test/Record", "take", "()Ljava/lang/String;", {});
         return std::get<std::string>(v);
     }
     bool AwaitRecord(int lines) {
-        JavaValue v = java->CallStatic("com/quenta/ads/Record", "await", "(I)Z", {lines});
+        JavaValue v = java->CallStatic("com/cellburst/test/Record", "await", "(I)Z", {lines});
         return std::get<bool>(v);
     }
     void DrainUiThread() { java->Call(java->CurrentActivity(), "drain", "()V", {}); }
@@ -74,7 +79,11 @@ protected:
 
 }  // namespace
 
-TEST_F(JniBridge, TheHelperClassesAreFoundAndTheirNativesRegistered) { EXPECT_TRUE(java->Ready()); }
+TEST_F(JniBridge, TheHelperClassesAreFoundAndTheirNativesRegistered) {
+    EXPECT_TRUE(java->Ready());
+    EXPECT_EQ(&Services::Java(), java.get());
+    EXPECT_NE(dynamic_cast<JavaHostActivity*>(&Services::Host()), nullptr) << "the host bridge rides on the same machine";
+}
 
 TEST_F(JniBridge, ARewardedVideoOfTheSimpletonReachesTheGameOnlyOnTheMainThread) {
     AdManager& ads = AdManager::Instance();
@@ -175,4 +184,89 @@ TEST_F(JniBridge, BadCallsAreLoggedAndAnswerNothing) {
     // The machine is still usable after each of them.
     EXPECT_EQ(java->CallStatic("com/quenta/ads/simple/Simpleton", "isLoaded", "(Ljava/lang/String;)Z", {std::string("none")}),
               JavaValue(false));
+}
+
+// ---- The host bridge ---------------------------------------------------------------------------------------
+
+TEST_F(JniBridge, EveryHostCallReachesTheHostWithItsArgumentsAndItsAnswerComesBack) {
+    NativeBridge& b = NativeBridge::Instance();
+    EXPECT_EQ(b.GetMemory(), 512.25f);
+    EXPECT_EQ(b.GetReloadData(), "{\"lv\":7}");
+    EXPECT_TRUE(b.SetReloadData("snap"));
+    b.AdjustTrackEvent("abc123");
+    b.AdjustTrackEventParam("abc123", {{"a", "1"}, {"b", "2"}});
+    EXPECT_TRUE(b.GetAdTest());
+    EXPECT_TRUE(b.GetUmTest());
+    EXPECT_TRUE(b.GetAdDebug());
+    EXPECT_TRUE(b.GetUmDebug());
+    EXPECT_EQ(b.GetAdParam(), (std::vector<std::string>{"unit-a", "unit-b"}));
+    EXPECT_EQ(b.GetABTestKey("k"), "k=B");
+    EXPECT_TRUE(b.IsABTestKey("k", "B"));
+    EXPECT_FALSE(b.IsABTestKey("k", "A"));
+    EXPECT_TRUE(b.HasOldApp());
+    EXPECT_TRUE(b.ShowVibrator({0, 100, 50}));
+    EXPECT_TRUE(b.CancelVibrator());
+    b.Shake(1);
+    b.Shake(0);
+    EXPECT_EQ(Take(),
+              "CommonCoreUtil.getMemory @main\n"
+              "GetReloadData @main\n"
+              "SetReloadData snap @main\n"
+              "adjustEvent abc123 @main\n"
+              "adjustEventParam abc123 [a, b] [1, 2] @main\n"
+              "getIsAdTest @main\ngetIsUmTest @main\ngetIsAdDebug @main\ngetIsUmDebug @main\n"
+              "getAdParam @main\n"
+              "getABTestValue k @main\n"
+              "isABTestKey k B @main\nisABTestKey k A @main\n"
+              "HasOldApp @main\n"
+              "showVibrator [0, 100, 50] @main\n"
+              "cancelVibrator @main\n"
+              "Vibrator.vibrate [0, 250] -1 @main");
+
+    HostValue config = b.GetAndroidClass("com.common.core", "CoreConfig");
+    const JavaRef* object = std::get_if<JavaRef>(&config);
+    ASSERT_TRUE(object && *object);
+    EXPECT_EQ(java->Call(*object, "name", "()Ljava/lang/String;", {}), JavaValue(std::string("core-config")));
+}
+
+TEST_F(JniBridge, AShareAnswerFromAHostThreadReachesTheGameOnlyOnTheMainThread) {
+    CallbackHandler::CreateReceiver();
+    std::thread::id notifiedOn;
+    engine::Facade::Instance().SetTraceHook([&](const engine::Notification& n) {
+        sent->push_back(n.Name());
+        notifiedOn = std::this_thread::get_id();
+    });
+    struct {
+        const char* answer;
+        const char* notification;
+    } cases[] = {{"ShareSuc", CallbackHandler::SHARE_SUCCESS}, {"ShareFail", CallbackHandler::SHARE_FAIL}};
+    for (const auto& c : cases) {
+        sent->clear();
+        java->CallStatic("com/common/core/CommonCoreUtil", "answerWith", "(Ljava/lang/String;)V", {std::string(c.answer)});
+        NativeBridge::Instance().ShareFB("Title", "https://l.example/x", "");
+        ASSERT_TRUE(AwaitQueued(1)) << c.answer;
+        EXPECT_TRUE(sent->empty()) << "nothing reaches the game before the main thread drains its queue";
+        ASSERT_TRUE(AwaitRecord(2));
+        EXPECT_EQ(Take(), "CommonCoreUtil.startShareFB Title|https://l.example/x| @main\n"
+                          "answer " + std::string(c.answer) + " true @host");
+        Frame();
+        EXPECT_EQ(*sent, std::vector<std::string>{c.notification});
+        EXPECT_EQ(notifiedOn, std::this_thread::get_id());
+        EXPECT_EQ(NativeBridge::Instance().PendingShares(), 0);
+    }
+}
+
+TEST_F(JniBridge, AHostThatIsReplacedNoLongerReceivesMessages) {
+    auto send = [&] {
+        return java->CallStatic("com/cellburst/jni/HostMessages", "send",
+                                "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Z",
+                                {std::string("CallbackHandler"), std::string("Init"), std::string("")});
+    };
+    EXPECT_EQ(send(), JavaValue(true));
+    Frame();
+    Services::SetHost(std::make_shared<JavaHostActivity>(java));
+    EXPECT_EQ(send(), JavaValue(true)) << "the new host's receiver stays after the old one let go";
+    Frame();
+    Services::SetHost(std::make_shared<DesktopHost>(DesktopHost::Share::None, false, "CallbackHandler"));
+    EXPECT_EQ(send(), JavaValue(false));
 }

@@ -71,6 +71,7 @@ std::optional<Signature> Parse(const std::string& sig) {
 }
 
 constexpr const char* kString = "Ljava/lang/String;";
+constexpr const char* kStringArray = "[Ljava/lang/String;";
 
 // One argument as the parameter `type` wants it; false when the value does not fit.
 bool ToJava(JNIEnv* env, const std::string& type, const JavaValue& value, jvalue& out) {
@@ -97,7 +98,7 @@ bool ToJava(JNIEnv* env, const std::string& type, const JavaValue& value, jvalue
         out.l = env->NewStringUTF(s->c_str());
         return out.l != nullptr;
     }
-    if (type == "[Ljava/lang/String;") {
+    if (type == kStringArray) {
         const auto* v = std::get_if<std::vector<std::string>>(&value);
         if (!v) return false;
         jclass stringClass = env->FindClass("java/lang/String");
@@ -106,6 +107,16 @@ bool ToJava(JNIEnv* env, const std::string& type, const JavaValue& value, jvalue
             env->SetObjectArrayElement(array, static_cast<jsize>(k), env->NewStringUTF((*v)[k].c_str()));
         out.l = array;
         return array != nullptr;
+    }
+    if (type == "[J") {
+        const auto* v = std::get_if<std::vector<std::int64_t>>(&value);
+        if (!v) return false;
+        jlongArray array = env->NewLongArray(static_cast<jsize>(v->size()));
+        if (!array) return false;
+        std::vector<jlong> longs(v->begin(), v->end());
+        env->SetLongArrayRegion(array, 0, static_cast<jsize>(longs.size()), longs.data());
+        out.l = array;
+        return true;
     }
     const JavaRef* ref = std::get_if<JavaRef>(&value);
     if (!ref) return false;
@@ -118,6 +129,17 @@ std::string FromJava(JNIEnv* env, jstring s) {
     const char* chars = env->GetStringUTFChars(s, nullptr);
     std::string out = chars ? chars : "";
     if (chars) env->ReleaseStringUTFChars(s, chars);
+    return out;
+}
+
+std::vector<std::string> FromJava(JNIEnv* env, jobjectArray a) {
+    std::vector<std::string> out;
+    jsize n = a ? env->GetArrayLength(a) : 0;
+    for (jsize i = 0; i < n && !env->ExceptionCheck(); ++i) {
+        auto s = static_cast<jstring>(env->GetObjectArrayElement(a, i));
+        out.push_back(FromJava(env, s));
+        if (s) env->DeleteLocalRef(s);
+    }
     return out;
 }
 
@@ -299,18 +321,23 @@ JavaValue JniInterop::Invoke(JNIEnv* env, jclass cls, jobject object, jmethodID 
         out = b == JNI_TRUE;
     } else if (r == "I") {
         out = static_cast<std::int32_t>(isStatic ? env->CallStaticIntMethodA(cls, id, a) : env->CallIntMethodA(object, id, a));
+    } else if (r == "F") {
+        out = static_cast<float>(isStatic ? env->CallStaticFloatMethodA(cls, id, a) : env->CallFloatMethodA(object, id, a));
     } else if (r[0] == 'L' || r[0] == '[') {
         jobject o = isStatic ? env->CallStaticObjectMethodA(cls, id, a) : env->CallObjectMethodA(object, id, a);
-        if (!env->ExceptionCheck()) {
-            if (r == kString) out = FromJava(env, static_cast<jstring>(o));
-            else out = Wrap(env, o);
-        }
+        if (!env->ExceptionCheck()) out = ObjectValue(env, r, o);
     } else {
         engine::Log::Error("[Java] " + what + ": results of type " + r + " are not supported");
         return {};
     }
     if (Failed(env, what)) return {};
     return out;
+}
+
+JavaValue JniInterop::ObjectValue(JNIEnv* env, const std::string& type, jobject o) const {
+    if (type == kString) return FromJava(env, static_cast<jstring>(o));
+    if (type == kStringArray) return FromJava(env, static_cast<jobjectArray>(o));
+    return Wrap(env, o);
 }
 
 JavaRef JniInterop::NewObject(const std::string& className, const std::string& signature,
@@ -378,6 +405,33 @@ void JniInterop::SetStaticBool(const std::string& className, const std::string& 
     jfieldID id = env->GetStaticFieldID(cls, field.c_str(), "Z");
     if (Failed(env, what) || !id) return;
     env->SetStaticBooleanField(cls, id, value ? JNI_TRUE : JNI_FALSE);
+}
+
+JavaValue JniInterop::GetStaticField(const std::string& className, const std::string& field,
+                                     const std::string& signature) {
+    JNIEnv* env = Env();
+    if (!env) return {};
+    LocalFrame frame(env, 8);
+    std::string what = className + "." + field;
+    std::size_t end = 0;
+    if (!NextType(signature, end) || end != signature.size() || signature == "V") {
+        engine::Log::Error("[Java] " + what + ": malformed field type " + signature);
+        return {};
+    }
+    jclass cls = env->FindClass(Slashed(className).c_str());
+    if (Failed(env, what) || !cls) return {};
+    jfieldID id = env->GetStaticFieldID(cls, field.c_str(), signature.c_str());
+    if (Failed(env, what) || !id) return {};
+    switch (signature[0]) {
+        case 'Z': return env->GetStaticBooleanField(cls, id) == JNI_TRUE;
+        case 'I': return static_cast<std::int32_t>(env->GetStaticIntField(cls, id));
+        case 'F': return static_cast<float>(env->GetStaticFloatField(cls, id));
+        case 'L':
+        case '[': return ObjectValue(env, signature, env->GetStaticObjectField(cls, id));
+        default: break;
+    }
+    engine::Log::Error("[Java] " + what + ": fields of type " + signature + " are not supported");
+    return {};
 }
 
 jlong JniInterop::Keep(std::unique_ptr<Peer> peer) {

@@ -1,11 +1,12 @@
 #pragma once
 // The Java interop over JNI: the game's side of a Java machine that is already running (on a device the
-// host's, in the tests one the test starts). The helper classes com.cellburst.jni.NativeProxy and
-// NativeRunnable (built from java/ next to this file) must be on the machine's class path.
+// host's, in the tests one the test starts). The helper classes com.cellburst.jni.NativeProxy,
+// NativeRunnable, HostMessages and HostReceiver (built from java/ next to this file) must be on the
+// machine's class path.
 //
 //   JniInterop java(vm, activity);
 //   if (!java.Ready()) ...;                     // the helper classes or their natives are missing
-//   Services::SetJava(std::make_shared<JniInterop>(vm, activity));
+//   Services::SetJavaMachine(std::make_shared<JniInterop>(vm, activity));   // before boot: SDK and host on it
 //
 // Any thread may call in; a thread the machine does not know is attached as a daemon. Proxy handlers run
 // on the Java thread that calls the proxy. A call whose arguments do not fit its signature, or that
@@ -35,6 +36,8 @@ public:
     JavaValue Call(const JavaRef& object, const std::string& method, const std::string& signature,
                    const std::vector<JavaValue>& args) override;
     void SetStaticBool(const std::string& className, const std::string& field, bool value) override;
+    JavaValue GetStaticField(const std::string& className, const std::string& field,
+                             const std::string& signature) override;
     JavaRef Proxy(const std::string& interfaceName, ProxyHandler handler) override;
     JavaRef Runnable(std::function<void()> run) override;
 
@@ -50,6 +53,8 @@ private:
     JavaValue Invoke(JNIEnv* env, jclass cls, jobject object, jmethodID id, const std::string& what,
                      const std::string& signature, const std::vector<JavaValue>& args);
     bool Failed(JNIEnv* env, const std::string& what) const;
+    /// An object result or field as the game holds it: texts and text arrays copied, others wrapped.
+    JavaValue ObjectValue(JNIEnv* env, const std::string& type, jobject o) const;
     jlong Keep(std::unique_ptr<Peer> peer);
 
     JavaVM* _vm;

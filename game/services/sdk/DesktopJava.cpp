@@ -9,8 +9,10 @@ ServiceEvents::Json Args(const std::vector<JavaValue>& args) {
     for (const auto& a : args) {
         if (const auto* b = std::get_if<bool>(&a)) out.push_back(*b);
         else if (const auto* i = std::get_if<std::int32_t>(&a)) out.push_back(*i);
+        else if (const auto* f = std::get_if<float>(&a)) out.push_back(*f);
         else if (const auto* s = std::get_if<std::string>(&a)) out.push_back(ServiceEvents::Mask(*s));
         else if (const auto* v = std::get_if<std::vector<std::string>>(&a)) out.push_back(v->size());
+        else if (const auto* n = std::get_if<std::vector<std::int64_t>>(&a)) out.push_back(*n);
         else if (std::holds_alternative<JavaRef>(a)) out.push_back("object");
         else out.push_back(nullptr);
     }
@@ -41,6 +43,11 @@ JavaValue DesktopJava::Call(const JavaRef&, const std::string& method, const std
 
 void DesktopJava::SetStaticBool(const std::string& className, const std::string& field, bool value) {
     ServiceEvents::Record("sdk", "SetStatic", {{"class", className}, {"field", field}, {"value", value}});
+}
+
+JavaValue DesktopJava::GetStaticField(const std::string& className, const std::string& field, const std::string&) {
+    ServiceEvents::Record("sdk", "GetStatic", {{"class", className}, {"field", field}});
+    return {};
 }
 
 JavaRef DesktopJava::Proxy(const std::string& interfaceName, ProxyHandler) {

@@ -14,6 +14,8 @@ public:
     JavaValue Call(const JavaRef& object, const std::string& method, const std::string& signature,
                    const std::vector<JavaValue>& args) override;
     void SetStaticBool(const std::string& className, const std::string& field, bool value) override;
+    JavaValue GetStaticField(const std::string& className, const std::string& field,
+                             const std::string& signature) override;
     JavaRef Proxy(const std::string& interfaceName, ProxyHandler handler) override;
     JavaRef Runnable(std::function<void()> run) override;
 };

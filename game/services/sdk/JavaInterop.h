@@ -1,9 +1,9 @@
 #pragma once
 // The game's reach into a Java virtual machine: objects made and called by class, method and JNI
 // signature, static calls and fields, the current activity, Java interface proxies whose methods call
-// back into the game, and runnables. The ad SDK wrappers are written against this; on a device (and in
-// the JVM tests) it is the JNI implementation, on the desktop a stand-in that writes every call to the
-// events log.
+// back into the game, and runnables. The ad SDK wrappers and the host bridge (JavaHostActivity) are
+// written against this; on a device (and in the JVM tests) it is the JNI implementation, on the desktop
+// a stand-in that writes every call to the events log.
 //
 //   JavaRef ad = java.NewObject("com/quenta/ads/TolvarBannerAd", "(Ljava/lang/String;)V", {unitId});
 //   java.Call(ad, "load", "()V", {});
@@ -24,8 +24,10 @@ public:
 };
 using JavaRef = std::shared_ptr<JavaObject>;
 
-/// What crosses into Java as an argument, and what comes back from a call or into a proxy method.
-using JavaValue = std::variant<std::monostate, bool, std::int32_t, std::string, std::vector<std::string>, JavaRef>;
+/// What crosses into Java as an argument, and what comes back from a call or into a proxy method. Floats
+/// are results only ("F"); long arrays ("[J") arguments only.
+using JavaValue = std::variant<std::monostate, bool, std::int32_t, float, std::string, std::vector<std::string>,
+                               std::vector<std::int64_t>, JavaRef>;
 
 class IJavaInterop {
 public:
@@ -44,6 +46,9 @@ public:
     virtual JavaValue Call(const JavaRef& object, const std::string& method, const std::string& signature,
                            const std::vector<JavaValue>& args) = 0;
     virtual void SetStaticBool(const std::string& className, const std::string& field, bool value) = 0;
+    /// The static field `field` of JNI type `signature` ("Z", "I", "F", a text or an object).
+    virtual JavaValue GetStaticField(const std::string& className, const std::string& field,
+                                     const std::string& signature) = 0;
     /// An object implementing the Java interface `interfaceName` (dotted form) whose every method calls
     /// `handler`; void methods only.
     virtual JavaRef Proxy(const std::string& interfaceName, ProxyHandler handler) = 0;

@@ -1,7 +1,8 @@
 #pragma once
-// A recording Java machine for the ad SDK tests: every call is kept as one line of text, objects are
-// numbered, proxies can be called back from any thread, and runnables posted to the activity's UI
-// thread wait in a queue until the test runs them (the UI thread).
+// A recording Java machine for the ad SDK and host bridge tests: every call is kept as one line of text,
+// objects are numbered, proxies can be called back from any thread, and runnables posted to the
+// activity's UI thread wait in a queue until the test runs them (the UI thread). `answers` gives what a
+// method (by name) returns.
 #include <deque>
 #include <map>
 #include <mutex>
@@ -29,6 +30,7 @@ public:
     JavaRef CurrentActivity() override {
         std::lock_guard lock(_mutex);
         ++activityReads;
+        if (noActivity) return nullptr;
         if (!_activity) _activity = std::make_shared<Object>("activity");
         return _activity;
     }
@@ -42,7 +44,7 @@ public:
         Add("static " + cls + "." + method + sig + Text(args));
         if (method == "isLoaded") return loaded;
         if (method == "getInstance") return JavaRef(std::make_shared<Object>(cls + "#" + std::to_string(++_made)));
-        return {};
+        return Answer(method);
     }
     JavaValue Call(const JavaRef& object, const std::string& method, const std::string& sig,
                    const std::vector<JavaValue>& args) override {
@@ -59,10 +61,14 @@ public:
             listeners[o ? o->name : "?"] = p->handler;
         }
         Add((o ? o->name : std::string("null")) + "." + method + sig + Text(args));
-        return {};
+        return Answer(method);
     }
     void SetStaticBool(const std::string& cls, const std::string& field, bool value) override {
         Add("set " + cls + "." + field + "=" + (value ? "true" : "false"));
+    }
+    JavaValue GetStaticField(const std::string& cls, const std::string& field, const std::string& sig) override {
+        Add("get " + cls + "." + field + " " + sig);
+        return Answer(field);
     }
     JavaRef Proxy(const std::string& iface, ProxyHandler handler) override {
         auto p = std::make_shared<ProxyObject>(iface, handler);
@@ -112,7 +118,9 @@ public:
     }
 
     bool loaded = false;
+    bool noActivity = false;
     int activityReads = 0;
+    std::map<std::string, JavaValue> answers;
     std::deque<std::function<void()>> uiQueue;
     std::map<std::string, ProxyHandler> proxies;
     std::map<std::string, ProxyHandler> listeners;
@@ -127,6 +135,9 @@ private:
             if (const auto* s = std::get_if<std::string>(&a)) out << *s;
             else if (const auto* b = std::get_if<bool>(&a)) out << (*b ? "true" : "false");
             else if (const auto* n = std::get_if<std::int32_t>(&a)) out << *n;
+            else if (const auto* f = std::get_if<float>(&a)) out << *f;
+            else if (const auto* v = std::get_if<std::vector<std::string>>(&a)) out << List(*v);
+            else if (const auto* l = std::get_if<std::vector<std::int64_t>>(&a)) out << List(*l);
             else if (const auto* r = std::get_if<JavaRef>(&a)) {
                 auto* o = dynamic_cast<Object*>(r->get());
                 out << (o ? o->name : "null");
@@ -134,6 +145,19 @@ private:
         }
         out << ")";
         return out.str();
+    }
+    template <class T>
+    static std::string List(const std::vector<T>& items) {
+        std::ostringstream out;
+        out << "[";
+        for (std::size_t i = 0; i < items.size(); ++i) out << (i ? "|" : "") << items[i];
+        out << "]";
+        return out.str();
+    }
+    JavaValue Answer(const std::string& name) {
+        std::lock_guard lock(_mutex);
+        auto it = answers.find(name);
+        return it == answers.end() ? JavaValue{} : it->second;
     }
     void Add(std::string line) {
         std::lock_guard lock(_mutex);

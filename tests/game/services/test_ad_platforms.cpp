@@ -40,6 +40,118 @@ protected:
     std::shared_ptr<RecordingJava> java = std::make_shared<RecordingJava>();
 };
 
+class FakeMediation : public IAdMediationService {
+public:
+    void Initialize(const AdArgs& a) override { initKey = a.Appkey; }
+    void LoadPlugins(Kind k, const std::vector<std::string>& ids) override { plugins[k] = ids; }
+    void Subscribe(Kind k, Listener l) override { listeners[k] = std::move(l); }
+    bool HasRewardedVideo(const std::string& id) override { return id == "ready"; }
+    void ShowRewardedVideo(const std::string& id, const std::string& path) override { shown = id + "@" + path; }
+    void RequestRewardedVideo(const std::string& id, const std::vector<std::string>& kw, const std::string& loc) override {
+        requested = id + (kw.empty() && loc.empty() ? "" : "+extras");
+    }
+    std::string initKey, shown, requested;
+    std::map<Kind, std::vector<std::string>> plugins;
+    std::map<Kind, Listener> listeners;
+};
+
+// The three platforms driven alike: the manager's set-up with a video and an interstitial unit, then the
+// reports each one's source makes, from another thread.
+enum class Platform { Simpleton, Sdk, Mediation };
+enum class AdKind { Video, Interstitial };
+enum class Report { Reward, Close, Error };
+
+std::string PlatformName(Platform p) {
+    switch (p) {
+        case Platform::Simpleton: return "Simpleton";
+        case Platform::Sdk: return "Sdk";
+        case Platform::Mediation: return "Mediation";
+    }
+    return "?";
+}
+void PrintTo(Platform p, std::ostream* os) { *os << PlatformName(p); }
+
+class PlatformDriver : public AdPlatforms {
+protected:
+    void SetUpPlatform(Platform p) {
+        _kind = p;
+        AdManager& ads = AdManager::Instance();
+        ads.InitSdk("key", "secret", "gp", "um");
+        ads.InitInterstitial<InterstitialAdAction>({"i1"});
+        ads.InitVideo<VideoAdAction>({"v1", "v2"});
+        if (p == Platform::Mediation) {
+            // The manager never makes this one; a set-up that wants it hands it the manager's records.
+            _mediation = std::make_unique<MediationAdPlatform>(_service);
+            _mediation->Init(ads.adArgs());
+        } else {
+            ads.CreateSDK(p == Platform::Sdk ? AdManager::TYPE_TOLVAR_ANDROID : AdManager::TYPE_TOLVAR_ANDROID_SIMPLETON);
+        }
+        ASSERT_NE(&platform(), nullptr);
+    }
+    AdPlatformBase& platform() { return _mediation ? *_mediation : *AdManager::Instance().platform(); }
+
+    /// A show as the game asks for it, with the completion callback registered on the unit.
+    void Show(AdKind kind, const std::string& unit, std::function<void(bool)> done) {
+        if (kind == AdKind::Video) {
+            AdManager::Instance().OnComplete(unit, std::move(done));
+            platform().ShowVideo(unit, "retry");
+        } else if (_mediation) {
+            AdManager::Instance().OnComplete(unit, std::move(done));
+            _mediation->ShowInterstitial(unit, "main");
+        } else {
+            AdManager::Instance().ShowInterstitial(unit, "main", std::move(done));
+        }
+        java->RunUiThread();
+    }
+
+    /// What the platform's source reports for `unit`, on a thread of its own.
+    void Send(AdKind kind, Report r, const std::string& unit) {
+        std::function<void()> report;
+        bool video = kind == AdKind::Video;
+        switch (_kind) {
+            case Platform::Simpleton: {
+                std::string type = video ? "reward" : "interest";
+                if (r == Report::Reward) report = [=, this] { java->Report(kListener, "onVideoCompleteRewarded", {unit}); };
+                if (r == Report::Close) report = [=, this] { java->Report(kListener, "onAdClosed", {type, unit}); };
+                if (r == Report::Error) report = [=, this] { java->Report(kListener, "onAdLoadError", {type, std::string("no fill")}); };
+                break;
+            }
+            case Platform::Sdk: {
+                std::string object = ListenerOf(video ? "com/quenta/ads/TolvarRewardedVideoAd#" : "com/quenta/ads/TolvarInterstitialAd#");
+                if (r == Report::Reward) report = [=, this] { java->ReportFrom(object, "onVideoReward"); };
+                if (r == Report::Close) report = [=, this] { java->ReportFrom(object, "onAdClose"); };
+                if (r == Report::Error)
+                    report = [=, this] { java->ReportFrom(object, "onAdError", {std::int32_t{3}, std::string("no fill")}); };
+                break;
+            }
+            case Platform::Mediation: {
+                using N = IAdMediationService::Notice;
+                auto listener = _service.listeners.at(video ? IAdMediationService::Kind::Video : IAdMediationService::Kind::Interstitial);
+                N notice = r == Report::Reward ? N::RewardReceived : r == Report::Close ? N::Closed : N::Failed;
+                report = [=] { listener(notice, unit, r == Report::Error ? "no fill" : ""); };
+                break;
+            }
+        }
+        std::thread t(report);
+        t.join();
+    }
+    static std::size_t Loads(const char* call) { return ServiceEvents::Of("ad", call).size(); }
+
+private:
+    // The one ad object of a kind that was given a listener (the SDK platform makes one per kind).
+    std::string ListenerOf(const std::string& prefix) {
+        for (const auto& [name, handler] : java->listeners)
+            if (name.rfind(prefix, 0) == 0) return name;
+        ADD_FAILURE() << "no listener on " << prefix;
+        return prefix;
+    }
+    Platform _kind = Platform::Simpleton;
+    FakeMediation _service;
+    std::unique_ptr<MediationAdPlatform> _mediation;
+};
+
+const auto kPlatforms = ::testing::Values(Platform::Simpleton, Platform::Sdk, Platform::Mediation);
+
 }  // namespace
 
 TEST_F(AdPlatforms, StartUpCreatesNoPlatformAndOnlyTypesZeroAndTwoMakeOne) {
@@ -76,24 +188,22 @@ struct VideoCase {
     std::vector<const char*> reports;  // "reward" or "close", in order
     std::vector<bool> completions;
     int watchedVideos;
+    friend void PrintTo(const VideoCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class VideoCompletions : public AdPlatforms, public ::testing::WithParamInterface<VideoCase> {};
+class VideoCompletions : public PlatformDriver, public ::testing::WithParamInterface<std::tuple<Platform, VideoCase>> {};
 
 TEST_P(VideoCompletions, TheCloseCompletesOnTheMainThreadWithWhetherARewardCameFirst) {
-    const VideoCase& c = GetParam();
-    SetUpSimpleton();
+    const auto& [kind, c] = GetParam();
+    SetUpPlatform(kind);
     std::vector<bool> got;
     std::thread::id mainThread = std::this_thread::get_id(), calledOn;
-    AdManager::Instance().OnComplete("v1", [&](bool rewarded) {
+    Show(AdKind::Video, "v1", [&](bool rewarded) {
         got.push_back(rewarded);
         calledOn = std::this_thread::get_id();
     });
     int before = GameData::ShowVideoTimes;
-    for (const char* r : c.reports) {
-        if (std::string(r) == "reward") ReportOnAnotherThread("onVideoCompleteRewarded", {std::string("v1")});
-        else ReportOnAnotherThread("onAdClosed", {std::string("reward"), std::string("v1")});
-    }
+    for (const char* r : c.reports) Send(AdKind::Video, std::string(r) == "reward" ? Report::Reward : Report::Close, "v1");
     EXPECT_TRUE(got.empty()) << "nothing reaches the game before the main thread drains its queue";
     EXPECT_EQ(GameData::ShowVideoTimes, before);
     Frame();
@@ -102,27 +212,33 @@ TEST_P(VideoCompletions, TheCloseCompletesOnTheMainThreadWithWhetherARewardCameF
         EXPECT_EQ(calledOn, mainThread);
     }
     EXPECT_EQ(GameData::ShowVideoTimes, before + c.watchedVideos);
-    EXPECT_EQ(ServiceEvents::Of("ad", "LoadVideo").size(), c.completions.size()) << "each close loads again";
+    EXPECT_EQ(Loads("LoadVideo"), c.completions.size()) << "each close loads again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, VideoCompletions,
-    ::testing::Values(VideoCase{"CloseWithoutReward", {"close"}, {false}, 0},
-                      VideoCase{"RewardThenClose", {"reward", "close"}, {true}, 1},
-                      VideoCase{"SecondCloseWithoutNewReward", {"reward", "close", "close"}, {true, false}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(kPlatforms,
+                       ::testing::Values(VideoCase{"CloseWithoutReward", {"close"}, {false}, 0},
+                                         VideoCase{"RewardThenClose", {"reward", "close"}, {true}, 1},
+                                         VideoCase{"SecondCloseWithoutNewReward", {"reward", "close", "close"}, {true, false}, 1})),
+    [](const auto& info) { return PlatformName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
-TEST_F(AdPlatforms, AVideoErrorLoadsAgainOnceAfterTenSecondsOfGameTime) {
-    SetUpSimpleton();
-    ReportOnAnotherThread("onAdLoadError", {std::string("reward"), std::string("no fill")});
+class PlatformReloads : public PlatformDriver, public ::testing::WithParamInterface<Platform> {};
+
+TEST_P(PlatformReloads, AVideoErrorLoadsAgainOnceAfterTenSecondsOfGameTime) {
+    SetUpPlatform(GetParam());
+    Send(AdKind::Video, Report::Error, "v1");
     engine::Time::timeScale = 0.1f;
     Frames(60 * 99);
-    EXPECT_TRUE(ServiceEvents::Of("ad", "LoadVideo").empty()) << "99 s of real time are 9.9 s of game time";
+    EXPECT_EQ(Loads("LoadVideo"), 0u) << "99 s of real time are 9.9 s of game time";
     Frames(61);
-    EXPECT_EQ(ServiceEvents::Of("ad", "LoadVideo").size(), 1u);
+    EXPECT_EQ(Loads("LoadVideo"), 1u);
     Frames(60 * 30);
-    EXPECT_EQ(ServiceEvents::Of("ad", "LoadVideo").size(), 1u);
+    EXPECT_EQ(Loads("LoadVideo"), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Platforms, PlatformReloads, kPlatforms,
+                         [](const auto& info) { return PlatformName(info.param); });
 
 TEST_F(AdPlatforms, ShowsArePostedToTheUiThreadAndLoadedIsAskedOnTheCallingThread) {
     SetUpSimpleton();
@@ -138,22 +254,46 @@ TEST_F(AdPlatforms, ShowsArePostedToTheUiThreadAndLoadedIsAskedOnTheCallingThrea
     EXPECT_EQ(java->CallsWith("isLoaded").size(), 1u);
 }
 
-TEST_F(AdPlatforms, TheInterstitialCompletesWithTrueOnCloseAndAnErrorOnlyReloads) {
-    GameData::AD_INTER = "i1";
-    SetUpSimpleton();
-    std::vector<bool> got;
-    AdManager::Instance().ShowInterstitial("i1", "main", [&](bool ok) { got.push_back(ok); });
-    java->RunUiThread();
-    EXPECT_EQ(java->CallsWith("showInterstitialAd").size(), 1u);
-    ReportOnAnotherThread("onAdClosed", {std::string("interest"), std::string("i1")});
-    Frame();
-    EXPECT_EQ(got, std::vector<bool>{true});
+struct InterstitialCase {
+    Platform platform;
+    bool closeCompletes;  // the mediation service's interstitial close is not among the notices passed on
+    friend void PrintTo(const InterstitialCase& c, std::ostream* os) { *os << PlatformName(c.platform); }
+};
 
-    AdManager::Instance().ShowInterstitial("i1", "main", [&](bool ok) { got.push_back(ok); });
-    ReportOnAnotherThread("onAdLoadError", {std::string("interest"), std::string("timeout")});
+class Interstitials : public PlatformDriver, public ::testing::WithParamInterface<InterstitialCase> {};
+
+TEST_P(Interstitials, TheCloseCompletesWithTrueAndReloadsAndAnErrorOnlyReloadsTenSecondsLater) {
+    const InterstitialCase& c = GetParam();
+    GameData::AD_INTER = "i1";
+    SetUpPlatform(c.platform);
+    std::vector<bool> got;
+    Show(AdKind::Interstitial, "i1", [&](bool ok) { got.push_back(ok); });
+    if (c.platform != Platform::Mediation) {
+        EXPECT_EQ(java->CallsWith(c.platform == Platform::Sdk ? "TolvarInterstitialAd#1.show" : "showInterstitialAd").size(), 1u);
+    }
+    Send(AdKind::Interstitial, Report::Close, "i1");
+    EXPECT_TRUE(got.empty());
+    Frame();
+    EXPECT_EQ(got, c.closeCompletes ? std::vector<bool>{true} : std::vector<bool>{});
+    EXPECT_EQ(Loads("LoadInterstitial"), c.closeCompletes ? 1u : 0u) << "a close loads the interstitial again";
+
+    got.clear();
+    std::size_t loads = Loads("LoadInterstitial");
+    Show(AdKind::Interstitial, "i1", [&](bool ok) { got.push_back(ok); });
+    Send(AdKind::Interstitial, Report::Error, "i1");
+    Frames(60 * 10 - 2);
+    EXPECT_EQ(Loads("LoadInterstitial"), loads) << "not before ten seconds of game time";
+    Frames(3);
+    EXPECT_EQ(Loads("LoadInterstitial"), loads + 1);
     Frames(60 * 11);
-    EXPECT_EQ(got, std::vector<bool>{true}) << "an error never completes";
+    EXPECT_EQ(Loads("LoadInterstitial"), loads + 1) << "once";
+    EXPECT_TRUE(got.empty()) << "an error never completes";
 }
+
+INSTANTIATE_TEST_SUITE_P(Platforms, Interstitials,
+                         ::testing::Values(InterstitialCase{Platform::Simpleton, true}, InterstitialCase{Platform::Sdk, true},
+                                           InterstitialCase{Platform::Mediation, false}),
+                         [](const auto& info) { return PlatformName(info.param.platform); });
 
 TEST_F(AdPlatforms, TheSdkPlatformReportsUnderTheUnitOfTheLastShow) {
     AdManager& ads = AdManager::Instance();
@@ -235,22 +375,6 @@ TEST_F(AdPlatforms, SimpletonStaticsTakeTheDefaultSceneAndOneCallPerPlacement) {
 
 // ---- The mediation platform ------------------------------------------------------------------------------
 
-namespace {
-class FakeMediation : public IAdMediationService {
-public:
-    void Initialize(const AdArgs& a) override { initKey = a.Appkey; }
-    void LoadPlugins(Kind k, const std::vector<std::string>& ids) override { plugins[k] = ids; }
-    void Subscribe(Kind k, Listener l) override { listeners[k] = std::move(l); }
-    bool HasRewardedVideo(const std::string& id) override { return id == "ready"; }
-    void ShowRewardedVideo(const std::string& id, const std::string& path) override { shown = id + "@" + path; }
-    void RequestRewardedVideo(const std::string& id, const std::vector<std::string>& kw, const std::string& loc) override {
-        requested = id + (kw.empty() && loc.empty() ? "" : "+extras");
-    }
-    std::string initKey, shown, requested;
-    std::map<Kind, std::vector<std::string>> plugins;
-    std::map<Kind, Listener> listeners;
-};
-}  // namespace
 
 TEST_F(AdPlatforms, MediationPassesOnOnlyTheNoticesOfEachKind) {
     FakeMediation service;

@@ -1,5 +1,7 @@
 package com.quenta.ads;
 
+import com.cellburst.test.Record;
+
 /** Test stand-in: a load reports loaded and a show reports shown, each later on an SDK thread. */
 public class TolvarBannerAd {
     private final String unit;

@@ -1,5 +1,7 @@
 package com.quenta.ads;
 
+import com.cellburst.test.Record;
+
 /** Test stand-in: a show reports shown and closed later on an SDK thread. */
 public class TolvarInterstitialAd {
     private final String unit;

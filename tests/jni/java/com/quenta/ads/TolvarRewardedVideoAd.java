@@ -1,5 +1,7 @@
 package com.quenta.ads;
 
+import com.cellburst.test.Record;
+
 /** Test stand-in: one shared video; a show plays it to the end and reports on an SDK thread. */
 public class TolvarRewardedVideoAd {
     private static TolvarRewardedVideoAd instance;

@@ -1,7 +1,7 @@
 package com.quenta.ads.simple;
 
 import android.app.Activity;
-import com.quenta.ads.Record;
+import com.cellburst.test.Record;
 import com.quenta.ads.TolvarSDKInitListener;
 import java.util.HashSet;
 import java.util.Set;

@@ -1,9 +1,9 @@
-package com.quenta.ads;
+package com.cellburst.test;
 
 import java.util.ArrayList;
 import java.util.List;
 
-/** What the SDK stand-ins were asked, in order, with the thread each call ran on. */
+/** What the SDK and host stand-ins were asked, in order, with the thread each call ran on. */
 public final class Record {
     private static final List<String> lines = new ArrayList<>();
 
@@ -32,7 +32,12 @@ public final class Record {
 
     /** Runs r on a new SDK thread, as the SDK reports. */
     public static void later(Runnable r) {
-        Thread t = new Thread(r, "sdk");
+        later("sdk", r);
+    }
+
+    /** Runs r on a new thread named `name`. */
+    public static void later(String name, Runnable r) {
+        Thread t = new Thread(r, name);
         t.setDaemon(true);
         t.start();
     }
