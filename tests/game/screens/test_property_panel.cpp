@@ -798,9 +798,24 @@ TEST_F(WeaponTab, TheTrialWeaponIsOfferedTriedAtItsTopLevelsAndNeverSavedAsTheCh
 }
 
 TEST_F(WeaponTab, Screenshots) {
-    auto unlocked = Shoot("screens_weapon_tab.png");
+    // Two weapons open, the later ones grey with their levels.
     ScrollTo(4);
     auto locked = Shoot("screens_weapon_tab_locked.png");
+    // Every weapon open, the last one chosen, and too few coins: the prices turn red.
+    const int count = static_cast<int>(ConfigManager::Instance().WeaponJson.size());
+    GameData::SetOpenWeaponCount(count);
+    Init();
+    game.Step(30);
+    TapOn(*view->btnPropertys[1]);
+    game.Step(20);
+    ScrollTo(count - 1);
+    TapOn(*Entry(count - 1)->btnClick);
+    Coins(0);
+    Send(UN::PROPERTY_REFRESH_VIEW);
+    game.Step(2);
+    ASSERT_EQ(GameData::WeaponID, count - 1);
+    EXPECT_FALSE(Entry(count - 1)->locked());
+    auto unlocked = Shoot("screens_weapon_tab.png");
     EXPECT_TRUE(unlocked && locked);
 }
 
