@@ -214,6 +214,17 @@ TEST_F(ItemShop, TheDiamondBalanceShowsInThePanelClearOfTheTitleAndTheCloseButto
     for (const engine::Button* row : v->btnItem) EXPECT_FALSE(Overlap(box, ScreenRect(row)));
 }
 
+TEST_F(ItemShop, TheSideBarButtonWearsTheBoostsMarkNotTheDiamondShopsCart) {
+    auto* main = UIManager::Instance().GetView<MainView>(VN::MAIN_VIEW);
+    ASSERT_NE(main, nullptr);
+    auto icon = [](const engine::Button* button) {
+        const engine::Transform* t = button->transform().Find("ImgIcon");
+        return t ? SpriteName(t->gameObject().GetComponent<engine::Image>()) : std::string();
+    };
+    EXPECT_EQ(icon(main->btnProp), "icon_boosts");
+    EXPECT_EQ(icon(main->btnShop), "icon_shop");
+}
+
 TEST(ItemShopLabel, TheFirstLetterIsRaisedOnlyWhereTheScriptHasCase) {
     struct Case {
         const char* in;
