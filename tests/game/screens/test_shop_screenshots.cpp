@@ -1,5 +1,7 @@
 // Pictures of the shop screens in each state a player meets (affordable, short of diamonds, at the
 // maximum, sold, and the lucky draw's reel), written into the test binary folder for a look.
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "game/core/GameFacade.h"
@@ -26,9 +28,6 @@ protected:
         ShopFixture::SetUp();
         GameData::SetCurLevel(30);
         GameData::SetCurCoin(12500);
-        game->Step(1);
-        // A first start opens the story over everything; these pictures are of the shops.
-        UIManager::Instance().HideView(VN::STORY_VIEW);
         game->Step(1);
     }
     void Show(const char* view, const char* init) {
@@ -88,6 +87,22 @@ TEST_F(ShopScreenshots, LuckyDrawBoxReelAndPrize) {
     Shoot("screens_luckydraw_box.png");
     game->Step(3 * 60 + 40);
     Shoot("screens_luckydraw_spin.png");
+    // The busy main screen above the reel (its counters, level strip and offline panel) is dimmed as
+    // under the diamond shop: no pixel there is brighter than a dark blue.
+    {
+        auto backend = engine::SdlBackend::CreateOffscreen(540, 960);
+        ASSERT_NE(backend, nullptr);
+        game->app().renderSystem().Render(game->app().scene(), *backend);
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(backend->ReadPixels(), SDL_FreeSurface);
+        ASSERT_NE(shot, nullptr);
+        int brightest = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < shot->w; ++x) {
+                const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + 4 * x;
+                brightest = std::max(brightest, (p[0] * 3 + p[1] * 6 + p[2]) / 10);
+            }
+        EXPECT_LT(brightest, 32);
+    }
     game->Step(5 * 60);
     Shoot("screens_luckydraw_prize.png");
     auto* view = UIManager::Instance().GetView<LuckyDrawBoxView>(VN::LUCK_BOX_DRAW_VIEW);
