@@ -15,6 +15,7 @@
 #include "game/screens/luckydraw/LuckyDrawBoxView.h"
 #include "game/screens/shop/ShopView.h"
 #include "game/screens/shop/UIShopDiamond.h"
+#include "game/services/ServiceEvents.h"
 #include "tests/game/screens/ShopFixture.h"
 
 namespace {
@@ -54,6 +55,15 @@ TEST_F(ShopScreenshots, ExchangeShopAndItemShop) {
     Show(VN::CONVERSION_VIEW, UN::CONVERSION_INIT);
     Shoot("screens_exchange_short.png");
     Hide(VN::CONVERSION_VIEW);
+    // At the maximum: all six diamonds set, and one more plus answered by the toast.
+    GameData::SetCurDiamond(6);
+    Show(VN::CONVERSION_VIEW, UN::CONVERSION_INIT);
+    Hold(conv->btnAdd, 150);
+    Hold(conv->btnAdd, 1);
+    game->Step(30);
+    EXPECT_EQ(conv->txtDiamondCount->text(), "6");
+    Shoot("screens_exchange_maximum.png");
+    Hide(VN::CONVERSION_VIEW);
 
     GameData::SetCurDiamond(95);
     ShopAdsManager::Instance().SetRemainAdsTimes(0, 3);
@@ -65,6 +75,20 @@ TEST_F(ShopScreenshots, ExchangeShopAndItemShop) {
     Show(VN::SHOP_VIEW, UN::SHOP_INIT);
     Shoot("screens_shop_box_filling.png");
     Hide(VN::SHOP_VIEW);
+    // No video ready: a tap on a row's "Free" plays nothing and the row stays as it was.
+    game->SetVideo(VideoMode::None);
+    Show(VN::SHOP_VIEW, UN::SHOP_INIT);
+    auto* shop = UIManager::Instance().GetView<ShopView>(VN::SHOP_VIEW);
+    Tap(shop->shopDiamond->btnDiamondsAds[1]);
+    game->Step(20);
+    const auto answers = ServiceEvents::Of("ad", "Answer");
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(answers.back()["reason"], "none ready");
+    EXPECT_EQ(shop->shopDiamond->txtAdsDiamondRemian[1]->text(), "0 / 8");
+    EXPECT_FLOAT_EQ(GameData::CurDiamond, 95);
+    Shoot("screens_shop_video_not_ready.png");
+    Hide(VN::SHOP_VIEW);
+    game->SetVideo(VideoMode::Finished);
 
     Show(VN::PROPSHOP_VIEW, UN::PROPSHOP_INIT);
     auto* items = UIManager::Instance().GetView<PropShopView>(VN::PROPSHOP_VIEW);
