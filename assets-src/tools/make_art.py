@@ -1107,6 +1107,16 @@ def extra_icons():
     save(M + "vignette", 256, 256, f'<rect width="256" height="256" fill="url(#{gd})"/>', dd)
 
 
+def side_bar_icons():
+    M = "GameAtlas/MainAtlas/"
+    # The item shop's own mark (boosts), so it never reads as the diamond shop's cart: a lightning bolt
+    # over a rising arrow.
+    round_icon(M + "icon_boosts", "#d63d8c",
+               '<path d="M32,40 L50,22 L68,40 L58,40 L58,70 L42,70 L42,40 Z" fill="#ffffff" opacity="0.35"/>'
+               '<path d="M56,16 L30,52 L47,52 L40,80 L70,40 L53,40 L60,16 Z" fill="#ffe45c" stroke="#1d1f33" stroke-width="5" stroke-linejoin="round"/>'
+               '<path d="M54,24 L38,47" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/>')
+
+
 def big_effects():
     E = "GameAtlas/EffectAtlas/"
     g, d = rad([(0, "#fff", 0), (0.72, "#fff", 0), (0.86, "#fff", 0.9), (0.93, "#fff", 0.4), (1, "#fff", 0)])
@@ -1138,6 +1148,7 @@ def main():
     big_effects()
     backgrounds()
     hints()
+    side_bar_icons()  # last, so the gradient ids of the files above stay as they were
     print(f"{len(written)} SVG files written under {ROOT}")
 
 

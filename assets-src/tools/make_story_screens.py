@@ -105,9 +105,11 @@ root=node("ui_tutorialview", STRETCH, None, [
   gaming,
   node("ImgTip", R((0.5,0.5),(0.5,-0.69),(0,0),(760,160)), [img(SA+"tut_bubble",sliced=True)], [
      node("TxtTip", {"stretch":True,"offsetMin":[40,20],"offsetMax":[-40,-20]}, [txt("",40,"#1B2A66","MiddleCenter",bold=True,bestFit=True,minSize=24,maxSize=40)])], active=False),
-  node("TranFinger", R((0.5,0.5),None,(0,0),(10,10)), [{"type":"Animator","defaultState":"anim_tutorial_point","states":[pulse("ImgRing","ImgHand",-130)]}], [
+  # Step 3 points at the fire-power price from below and to the right, so the hand never lies over the
+  # fire-rate row above it (its price stays readable); the pointed button sits 200 below this node.
+  node("TranFinger", R((0.5,0.5),None,(0,0),(10,10)), [{"type":"Animator","defaultState":"anim_tutorial_point","states":[pulse("ImgRing","ImgHand",-250)]}], [
      node("ImgRing", R((0.5,0.5),None,(0,-200),(340,200)), [img(SA+"tut_ring")]),
-     node("ImgHand", R((0.5,0.5),(0.35,0.86),(0,-130),(140,160),rotation=180), [img(MA+"ImgFinger")])], active=False),
+     node("ImgHand", R((0.5,0.5),(0.35,0.86),(50,-250),(140,160),rotation=35), [img(MA+"ImgFinger")])], active=False),
   node("TranFinger2", R((0.5,0.5),None,(0,0),(10,10)), [{"type":"Animator","defaultState":"anim_tutorial_point","states":[pulse("ImgRing","ImgHand",90)]}], [
      node("ImgRing", R((0.5,0.5),None,(400,0),(360,220)), [img(SA+"tut_ring")]),
      node("ImgHand", R((0.5,0.5),(0.35,0.86),(400,90),(140,160),rotation=180), [img(MA+"ImgFinger")])], active=False)])

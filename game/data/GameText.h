@@ -98,9 +98,12 @@ struct GameTexts {
     std::string clickAndContinues = "ljfhdfld";
     std::string story;
 
+    /// The level map's node-tap question; `Init` keeps this start value for the "Cn" column and reads
+    /// text 118 for every other column.
+    std::string dialog_content = "是否进入关卡名字，消灭外星生物?";
+
     // Not replaced by `Init`: they keep their start values.
     std::string ShareTips = "Share Fail";
-    std::string dialog_content = "是否进入关卡名字，消灭外星生物?";
     std::string npcName = "Ravu";
     /// Battle-item names by item id - 1.
     std::vector<std::string> BUFF_PROPS = {"Fire power up", "Fire rate up", "Weaken virus", "Protective shield",
@@ -185,9 +188,11 @@ public:
     static inline std::string& clickAndContinues = Texts.clickAndContinues;
     static inline std::string& story = Texts.story;
 
+    /// Text 118, or the Chinese start value for the "Cn" column.
+    static inline std::string& dialog_content = Texts.dialog_content;
+
     // Not replaced by `Init`: they keep their start values.
     static inline std::string& ShareTips = Texts.ShareTips;
-    static inline std::string& dialog_content = Texts.dialog_content;
     static inline std::string& npcName = Texts.npcName;
     /// Battle-item names by item id - 1.
     static inline std::vector<std::string>& BUFF_PROPS = Texts.BUFF_PROPS;

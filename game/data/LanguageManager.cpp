@@ -140,6 +140,9 @@ void LanguageManager::Init() {
     GameText::level_start_npc = t.GetTxt(165);
     GameText::clickAndContinues = t.GetTxt(166);
     GameText::story = t.GetTxt(167);
+    // The node-tap question starts as a Chinese text; every other reader gets its own language from the
+    // spare row, so only a Chinese player reads Chinese there.
+    GameText::dialog_content = t.ColumnName() == std::string_view("Cn") ? GameTexts{}.dialog_content : t.GetTxt(118);
 }
 
 std::unique_ptr<LanguageText> LanguageManager::GetLanguage() const { return ReaderFor(DeviceLanguage()); }

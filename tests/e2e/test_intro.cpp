@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -427,6 +429,23 @@ TEST_F(Intro, ScreenshotsOfTheStoryTheLinesAndTheTutorial) {
     Press(TutorialLogic()->CurrentCopy());
     Seconds(1.2f);
     Shoot("screens_tutorial_power.png");
+    // The hand points at the fire-power price and leaves the fire-rate price above it uncovered.
+    auto* panel = UIManager::Instance().GetView<PropertyView>(ViewNames::PROPERTY_VIEW);
+    const engine::Transform* hand = Tutorial()->rectTranFinger->transform().Find("ImgHand");
+    ASSERT_NE(hand, nullptr);
+    const auto box = [](const engine::Transform& t) {
+        engine::Vec3 c[4];
+        t.gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        std::array<float, 4> r{c[0].x, c[0].y, c[0].x, c[0].y};  // left, bottom, right, top
+        for (const engine::Vec3& p : c) r = {std::min(r[0], p.x), std::min(r[1], p.y), std::max(r[2], p.x), std::max(r[3], p.y)};
+        return r;
+    };
+    const auto h = box(*hand);
+    const auto rate = box(panel->btnMainUpGrades[0]->transform());
+    EXPECT_FALSE(h[0] < rate[2] && rate[0] < h[2] && h[1] < rate[3] && rate[1] < h[3]) << "the hand lies on the fire-rate price";
+    const auto power = box(TutorialLogic()->CurrentCopy()->transform());
+    const engine::Vec3 tip = hand->position();
+    EXPECT_TRUE(tip.x > power[0] && tip.x < power[2] && tip.y > power[1] && tip.y < power[3]) << "the fingertip is on the button";
 }
 
 void Intro::FirstRun() {

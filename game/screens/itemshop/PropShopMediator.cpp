@@ -26,6 +26,7 @@
 #include "game/data/DiamondManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameText.h"
+#include "game/data/GameUtils.h"
 #include "game/data/ResPath.h"
 #include "game/screens/itemshop/PropShopView.h"
 #include "game/screens/itemshop/UIPropShopItem.h"
@@ -43,7 +44,9 @@ void PropShopMediator::OnRemove() {
     engine::Mediator::OnRemove();
 }
 
-std::vector<std::string> PropShopMediator::ListNotificationInterests() const { return {UN::PROPSHOP_INIT}; }
+std::vector<std::string> PropShopMediator::ListNotificationInterests() const {
+    return {UN::PROPSHOP_INIT, UN::SET_DIAMOND};
+}
 
 void PropShopMediator::OnRegister() {
     PropShopView& v = V();
@@ -55,7 +58,8 @@ void PropShopMediator::OnRegister() {
     v.eventSub->ActionPointerUp = [this](engine::PointerEventData&) { ClickSubUp(); };
     v.btnConver->onClick.AddListener([this] { ClickConver(); });
     v.btnShop->onClick.AddListener([this] { ClickShop(); });
-    v.converTxt->SetText(GameText::item_sale_purchase);
+    // Sentence case like "Get more" beside it, where the language's text has a lower-case first letter.
+    v.converTxt->SetText(ShopWidgets::UpperFirst(GameText::item_sale_purchase));
     v.useTxt->SetText(GameText::item_sale_use);
     v.getTxt->SetText(GameText::item_sale_get);
     v.getMoreTxt->SetText(GameText::item_sale_getmore);
@@ -65,7 +69,16 @@ void PropShopMediator::OnRegister() {
 }
 
 void PropShopMediator::HandleNotification(const engine::Notification& n) {
-    if (n.Name() == UN::PROPSHOP_INIT) Init();
+    if (n.Name() == UN::PROPSHOP_INIT) {
+        Init();
+        RefreshDiamond();
+    } else if (n.Name() == UN::SET_DIAMOND) {
+        RefreshDiamond();
+    }
+}
+
+void PropShopMediator::RefreshDiamond() {
+    if (V().txtDiamond) V().txtDiamond->SetText(GameUtils::FloatToUnit(GameData::CurDiamond));
 }
 
 void PropShopMediator::SetItemList() {

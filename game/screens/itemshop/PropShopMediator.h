@@ -64,6 +64,7 @@ private:
     void Init();
     void SetItemListData();
     void RefreshOwned();
+    void RefreshDiamond();
     void SetConverCount(int n);
     void SetUseCostValue(int n);
     void SetMaxConverCount(int unitPrice);

@@ -51,6 +51,7 @@ void PropShopView::OnInit() {
     getTxt = b.Get<engine::Text>(panel + "img_bg_1/txt_get");
     getMoreTxt = b.Get<engine::Text>(panel + "btn_shop/TxtCost");
     tranPropList = &b.Find("root_shop/root_list");
+    txtDiamond = b.Get<engine::Text>("root_shop/root_diamond/txt_count");
 
     const size_t rows = ConfigManager::Instance().BattleItemJson.size();
     for (size_t i = 0; i < rows; ++i) {

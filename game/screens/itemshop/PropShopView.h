@@ -41,6 +41,8 @@ public:
     engine::Text* getTxt = nullptr;
     engine::Text* getMoreTxt = nullptr;
     engine::Transform* tranPropList = nullptr;
+    /// The player's diamonds, under the title: what the prices are paid from.
+    engine::Text* txtDiamond = nullptr;
 
     // One entry per BattleItem row.
     std::vector<engine::Transform*> tranPropItem;

@@ -48,4 +48,25 @@ void SetActive(engine::Component* c, bool on) {
     if (c) c->gameObject().SetActive(on);
 }
 
+std::string UpperFirst(std::string text) {
+    if (text.empty()) return text;
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    if (b0 >= 'a' && b0 <= 'z') {
+        text[0] = static_cast<char>(b0 - 'a' + 'A');
+        return text;
+    }
+    // Two-byte UTF-8: Latin-1 letters (à ... þ) and Cyrillic (а ... я, ѐ ... џ).
+    if ((b0 & 0xE0) != 0xC0 || text.size() < 2) return text;
+    const auto b1 = static_cast<unsigned char>(text[1]);
+    if ((b1 & 0xC0) != 0x80) return text;
+    unsigned cp = ((b0 & 0x1Fu) << 6) | (b1 & 0x3Fu);
+    if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) cp -= 0x20;
+    else if (cp >= 0x430 && cp <= 0x44F) cp -= 0x20;
+    else if (cp >= 0x450 && cp <= 0x45F) cp -= 0x50;
+    else return text;
+    text[0] = static_cast<char>(0xC0 | (cp >> 6));
+    text[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return text;
+}
+
 }  // namespace ShopWidgets

@@ -23,5 +23,8 @@ void SetButtonGrey(engine::Button* button, bool grey);
 engine::Vec2 WorldPoint(const engine::Component* c);
 engine::Vec2 WorldPoint(const engine::Transform* t);
 void SetActive(engine::Component* c, bool on);
+/// `text` (UTF-8) with its first letter in upper case when it is a lower-case Latin or Cyrillic letter;
+/// any other text (CJK, Hangul, a digit first) is given back as it is.
+std::string UpperFirst(std::string text);
 
 }  // namespace ShopWidgets

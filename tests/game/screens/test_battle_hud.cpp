@@ -68,7 +68,7 @@ protected:
         return i < 0 ? -1 : game.Trace()[static_cast<size_t>(i)].frame;
     }
 
-    GameHarness game;
+    GameHarness game{GameHarness::ReturningPlayer()};  // no opening story or first-battle hint holding the battle
     BattleView* view = nullptr;
     BattleMediator* mediator = nullptr;
 };

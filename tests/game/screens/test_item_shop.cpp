@@ -1,6 +1,7 @@
 // The item shop in the whole game, pressed with a finger: opened from the side bar, each boost bought
 // for its diamonds with the owned count saved, the maximum with its single toast, hold-repeat on plus and
 // minus, a purchase short of diamonds, and the way to the diamond shop.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,13 @@
 #include "game/data/BattleItemManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameText.h"
+#include "game/data/LanguageManager.h"
 #include "game/screens/itemshop/PropShopMediator.h"
 #include "game/screens/itemshop/PropShopView.h"
 #include "game/screens/itemshop/UIPropShopItem.h"
 #include "game/screens/main/MainView.h"
 #include "game/screens/tip/TipMediator.h"
+#include "game/screens/widgets/ShopWidgets.h"
 #include "tests/game/screens/ShopFixture.h"
 
 namespace {
@@ -113,9 +116,11 @@ TEST_F(ItemShop, ThreeAtThirtyWithNinetyFiveDiamonds) {
     ASSERT_NE(tip, nullptr);
     EXPECT_LE(tip->Queue().size(), 1u);
 
+    EXPECT_EQ(View()->txtDiamond->text(), "95");
     const int owned = Owned(5);
     Tap(View()->btnConver);
     EXPECT_DOUBLE_EQ(Saved("CurDiamond"), 5);
+    EXPECT_EQ(View()->txtDiamond->text(), "5") << "the balance follows the purchase";
     EXPECT_EQ(Owned(5), owned + 3);
     EXPECT_EQ(Logic()->count(), 1);
     EXPECT_EQ(View()->txtCostValue->text(), "30");
@@ -176,6 +181,89 @@ TEST_F(ItemShop, HoldRepeatOnPlusAndMinus) {
     EXPECT_EQ(Logic()->count(), 1);  // minus stops at 1, without a toast
     EXPECT_EQ(View()->txtCostValue->text(), "15");
 }
+
+/// The screen rectangle of a widget: {left, bottom, right, top} in UI units.
+std::array<float, 4> ScreenRect(const engine::Component* c) {
+    engine::Vec3 corners[4];
+    c->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    const engine::Vec2 a = engine::Input::WorldToScreen(corners[0].xy());
+    const engine::Vec2 b = engine::Input::WorldToScreen(corners[2].xy());
+    return {a.x, a.y, b.x, b.y};
+}
+bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+TEST_F(ItemShop, TheDiamondBalanceShowsInThePanelClearOfTheTitleAndTheCloseButton) {
+    GameData::SetCurDiamond(1234);
+    Open();
+    PropShopView* v = View();
+    ASSERT_NE(v->txtDiamond, nullptr);
+    EXPECT_EQ(v->txtDiamond->text(), "1.2K");
+    EXPECT_TRUE(v->txtDiamond->gameObject().activeInHierarchy());
+    const engine::Component* balance = v->txtDiamond->transform().parent()->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(balance, nullptr);
+    const auto box = ScreenRect(balance);
+    const auto panel = ScreenRect(v->tranShop->gameObject().GetComponent<engine::Image>());
+    EXPECT_TRUE(box[0] >= panel[0] && box[2] <= panel[2] && box[1] >= panel[1] && box[3] <= panel[3]) << "inside the panel";
+    EXPECT_FALSE(Overlap(box, ScreenRect(v->btnClose)));
+    EXPECT_FALSE(Overlap(box, ScreenRect(v->txtTitle)));
+    const engine::Transform* ribbon = v->tranShop->Find("img_ribbon");
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_FALSE(Overlap(box, ScreenRect(ribbon->gameObject().GetComponent<engine::Image>())));
+    for (const engine::Button* row : v->btnItem) EXPECT_FALSE(Overlap(box, ScreenRect(row)));
+}
+
+TEST_F(ItemShop, TheSideBarButtonWearsTheBoostsMarkNotTheDiamondShopsCart) {
+    auto* main = UIManager::Instance().GetView<MainView>(VN::MAIN_VIEW);
+    ASSERT_NE(main, nullptr);
+    auto icon = [](const engine::Button* button) {
+        const engine::Transform* t = button->transform().Find("ImgIcon");
+        return t ? SpriteName(t->gameObject().GetComponent<engine::Image>()) : std::string();
+    };
+    EXPECT_EQ(icon(main->btnProp), "icon_boosts");
+    EXPECT_EQ(icon(main->btnShop), "icon_shop");
+}
+
+TEST(ItemShopLabel, TheFirstLetterIsRaisedOnlyWhereTheScriptHasCase) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const Case& c : {Case{"purchase", "Purchase"}, Case{"comprar", "Comprar"}, Case{"купить", "Купить"},
+                          Case{"ёлка", "Ёлка"}, Case{"été", "Été"}, Case{"Get more", "Get more"}, Case{"购买", "购买"},
+                          Case{"구매", "구매"}, Case{"÷ 2", "÷ 2"}, Case{"3 more", "3 more"}, Case{"", ""}})
+        EXPECT_EQ(ShopWidgets::UpperFirst(c.in), c.out) << c.in;
+}
+
+struct LabelCase {
+    const char* lang;
+    const char* purchase;
+    const char* getMore;
+};
+
+class ItemShopLabels : public ItemShop, public ::testing::WithParamInterface<LabelCase> {
+protected:
+    ItemShopLabels() { options.game.lang = GetParam().lang; }
+    void TearDown() override {
+        ItemShop::TearDown();
+        LanguageManager::ClearLanguageOverride();
+    }
+};
+
+TEST_P(ItemShopLabels, TheBuyButtonReadsInTheCaseOfGetMore) {
+    Open();
+    EXPECT_EQ(View()->converTxt->text(), GetParam().purchase);
+    EXPECT_EQ(View()->getMoreTxt->text(), GetParam().getMore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ItemShopLabels,
+                         ::testing::Values(LabelCase{"en", "Purchase", "Get more"}, LabelCase{"pt", "Comprar", "Obter mais"},
+                                           LabelCase{"zh_CN", "购买", "获取更多"}),
+                         [](const auto& info) {
+                             std::string name = info.param.lang;
+                             return name == "zh_CN" ? std::string("zh") : name;
+                         });
 
 TEST_F(ItemShop, GetMoreLeadsToTheDiamondShop) {
     Open();

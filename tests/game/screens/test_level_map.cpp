@@ -24,6 +24,8 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
 #include "game/data/GameText.h"
+#include "game/data/LanguageManager.h"
+#include "game/screens/dialog/DialogView.h"
 #include "game/screens/dialogue/DialogueMediator.h"
 #include "game/screens/level/LevelItemComponent.h"
 #include "game/screens/level/LevelMediator.h"
@@ -46,10 +48,14 @@ using probe::ScreenCenter;
 class LevelMap : public ::testing::Test {
 protected:
     void SetUp() override { engine::Log::SetConsoleLevel(engine::LogLevel::Error); }
+    void TearDown() override { LanguageManager::ClearLanguageOverride(); }
 
-    /// A returning player at `level`, with the map opened by the main screen's level button.
-    void OpenAt(int level) {
-        game = std::make_unique<GameHarness>(GameHarness::ReturningPlayer());
+    /// A returning player at `level`, with the map opened by the main screen's level button; `lang` is
+    /// the device language (`--lang`), empty for the environment's.
+    void OpenAt(int level, const std::string& lang = "") {
+        GameHarness::Options o = GameHarness::ReturningPlayer();
+        o.game.lang = lang;
+        game = std::make_unique<GameHarness>(o);
         ASSERT_TRUE(game->Boot());
         GameData::SetCurLevel(level - 1);
         ASSERT_TRUE(game->Restart());
@@ -251,6 +257,38 @@ TEST_F(LevelMap, TheNodeScrollerReachesItsLastEntryAndComesBack) {
     ASSERT_EQ(map->Nodes().front()->index, 0);
     check("back at the top");
 }
+
+struct QuestionCase {
+    const char* lang;
+    const char* question;
+};
+
+class LevelMapQuestion : public LevelMap, public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(LevelMapQuestion, ANodeTapAsksInThePlayersLanguage) {
+    const QuestionCase& c = GetParam();
+    OpenAt(3, c.lang);
+    Press(view->btnTabMap);
+    game->Step(2);
+    LevelItemComponent* node = view->levelViewComponent->Nodes().front();
+    Press(node->btnClick);
+    game->Step(20);
+    auto* dialog = UIManager::Instance().GetView<DialogView>(ViewNames::DIALOG_VIEW);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->IsShow());
+    ASSERT_TRUE(dialog->tranDialog->gameObject().activeInHierarchy());
+    EXPECT_EQ(dialog->txtDialogContent->text(), c.question);
+    Shoot(std::string("screens_level_question_") + c.lang + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelMapQuestion,
+                         ::testing::Values(QuestionCase{"en", "Enter this level and destroy the aliens?"},
+                                           QuestionCase{"pt", "Entrar nesta fase e destruir os alienígenas?"},
+                                           QuestionCase{"zh_CN", "是否进入关卡名字，消灭外星生物?"}),
+                         [](const auto& info) {
+                             std::string name = info.param.lang;
+                             return name == "zh_CN" ? std::string("zh") : name;
+                         });
 
 TEST_F(LevelMap, ScreenshotsOfTheChaptersTheTipAndTheNodeMap) {
     OpenAt(45);

@@ -20,6 +20,7 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/GameFacade.h"
 #include "game/app/GameHarness.h"
 #include "game/core/GameManager.h"
@@ -132,6 +133,13 @@ protected:
         ASSERT_TRUE(Tasks()->IsShow());
         ASSERT_NE(TaskMediator(), nullptr);
         ASSERT_EQ(TaskMediator()->items().size(), 6u);
+    }
+    /// Steps until the task screen's fade-in (0.2 s) is over, so a picture shows the finished screen.
+    void WaitTasksFadedIn() {
+        auto* group = Tasks()->Root()->GetComponent<engine::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        for (int f = 0; f < kFps && group->alpha() < 1; ++f) game.Step(1);
+        ASSERT_FLOAT_EQ(group->alpha(), 1.0f);
     }
     /// Writes `file` next to the test binary: the main screen with the screens of these tests above it
     /// (the toasts and the screens of other layers are left out of the picture).
@@ -661,7 +669,10 @@ TEST_F(OfflineAndTasks, EveryMissionTypeCountsToItsTargetAndPaysItsRate) {
         StartClosedFor(0, 10);
         SeedTasks(set.types, {0, 0, 0, 0, 0, 0});
         OpenTaskScreen();
-        if (set.types[3] == 4) Shoot("screens_tasks_empty.png");
+        if (set.types[3] == 4) {
+            WaitTasksFadedIn();
+            Shoot("screens_tasks_empty.png");
+        }
         for (int slot = 0; slot < 5; ++slot) {
             const auto type = static_cast<TaskType>(set.types[static_cast<size_t>(slot)]);
             SCOPED_TRACE(static_cast<int>(type));

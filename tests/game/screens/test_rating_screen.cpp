@@ -2,9 +2,11 @@
 // fewer, the decline, and what each saves.
 #include <gtest/gtest.h>
 
+#include "tests/common/ScreenProbe.h"
 #include "engine/io/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "game/core/GameFacade.h"
@@ -23,8 +25,9 @@ protected:
     void SetUp() override {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         ASSERT_TRUE(game.Boot());
-        game.Step(2);
         GameData::SetCurLevel(10);
+        ASSERT_TRUE(game.Restart());  // the main screen behind the prompt shows level 11
+        game.Step(2);
         Open();
     }
     void Open() {
@@ -41,15 +44,29 @@ protected:
         for (auto* s : view->imgStars) n += s->gameObject().activeInHierarchy();
         return n;
     }
+    /// A finger tap on the widget's centre, after checking that nothing covers it there.
+    void Tap(const engine::Component* widget) {
+        ASSERT_NE(widget, nullptr);
+        const engine::Vec2 at = probe::ScreenCenter(*widget);
+        const engine::RaycastResult hit = engine::EventSystem::Raycast(at);
+        ASSERT_TRUE(probe::IsUnder(hit.gameObject, &widget->gameObject()))
+            << widget->gameObject().name() << " is covered by " << (hit.gameObject ? hit.gameObject->name() : "nothing");
+        game.Tap(at);
+    }
+    void TapStar(int star) { Tap(view->btnStars[static_cast<std::size_t>(star)]); }
     static std::size_t StoreOpens() { return ServiceEvents::Of("host", "OpenURL").size(); }
+    /// A picture of the prompt; the toast layer (the login mission's "Complete!") is left out.
     void Shoot(const std::string& file) {
         auto backend = engine::SdlBackend::CreateOffscreen(540, 960);
         if (!backend) return;
+        engine::GameObject& toasts = UIManager::Instance().GetLayerTran(UIManager::LAYER_UI_130).gameObject();
+        toasts.SetActive(false);
         game.app().renderSystem().Render(game.app().scene(), *backend);
+        toasts.SetActive(true);
         backend->SaveScreenshot(std::string(CELLBURST_TEST_BINARY_DIR) + "/" + file);
     }
 
-    GameHarness game;
+    GameHarness game{GameHarness::ReturningPlayer()};  // past the opening story, which would cover the prompt
     GradeView* view = nullptr;
     GradeMediator* mediator = nullptr;
 };
@@ -60,7 +77,7 @@ TEST_F(RatingScreen, StarsLightUpToTheOneTapped) {
     EXPECT_EQ(LitStars(), 5) << "five stars until the player picks";
     Shoot("screens_rating_stars.png");
     for (int tap : {2, 0, 4, 3}) {
-        view->btnStars[static_cast<std::size_t>(tap)]->Press();
+        TapStar(tap);
         EXPECT_EQ(LitStars(), tap + 1);
         EXPECT_EQ(mediator->index(), tap + 1);
     }
@@ -76,8 +93,8 @@ class RatingConfirm : public RatingScreen, public ::testing::WithParamInterface<
 
 TEST_P(RatingConfirm, FourOrFiveStarsRateAtOnceFewerAskForFeedbackFirst) {
     const ConfirmCase& c = GetParam();
-    if (c.star >= 0) view->btnStars[static_cast<std::size_t>(c.star)]->Press();
-    view->btnConfirm->Press();
+    if (c.star >= 0) TapStar(c.star);
+    Tap(view->btnConfirm);
     game.Step(20);
     if (c.feedbackPanel) {
         EXPECT_TRUE(view->IsShow()) << "the first confirm only switches panels";
@@ -86,7 +103,7 @@ TEST_P(RatingConfirm, FourOrFiveStarsRateAtOnceFewerAskForFeedbackFirst) {
         EXPECT_EQ(game.SavedNumber("IsEvaluate", 0), 0) << "nothing is saved yet";
         view->inputContent->SetText("more levels please");
         Shoot("screens_rating_feedback.png");
-        view->btnConfirm->Press();
+        Tap(view->btnConfirm);
         game.Step(20);
     }
     EXPECT_FALSE(view->IsShow());
@@ -101,9 +118,10 @@ INSTANTIATE_TEST_SUITE_P(Stars, RatingConfirm,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RatingScreen, ADeclineSavesItsLevelAndTheNextPromptOpensOnTheSamePanel) {
-    view->btnStars[1]->Press();
-    view->btnConfirm->Press();  // to the feedback panel
-    view->btnExit->Press();
+    TapStar(1);
+    Tap(view->btnConfirm);  // to the feedback panel
+    game.Step(20);
+    Tap(view->btnExit);
     game.Step(20);
     EXPECT_FALSE(view->IsShow());
     EXPECT_EQ(game.SavedNumber("ActualLevelReject"), 11);
@@ -115,11 +133,13 @@ TEST_F(RatingScreen, ADeclineSavesItsLevelAndTheNextPromptOpensOnTheSamePanel) {
 }
 
 TEST_F(RatingScreen, TheFeedbackFieldTakesTypedText) {
-    view->btnStars[0]->Press();
-    view->btnConfirm->Press();
+    TapStar(0);
+    Tap(view->btnConfirm);
+    game.Step(20);
     engine::InputField* field = view->inputContent;
     ASSERT_NE(field, nullptr);
-    field->ActivateInputField();
+    Tap(field);
+    EXPECT_TRUE(field->isFocused());
     field->OnTextInput("fun");
     EXPECT_EQ(mediator->FeedbackText(), "fun") << "the caret drawn while typing is not part of it";
 }

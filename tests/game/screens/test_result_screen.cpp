@@ -79,7 +79,7 @@ protected:
     void Seconds(float s) { game.Step(static_cast<int>(s * kFps + 0.5f)); }
     static float SavedCoins() { return engine::Prefs::GetFloat("CurCoin", -1); }
 
-    GameHarness game;
+    GameHarness game{GameHarness::ReturningPlayer()};  // no opening story over the result screen
     ResultView* view = nullptr;
     ResultMediator* mediator = nullptr;
 };
