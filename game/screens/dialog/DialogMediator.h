@@ -26,6 +26,9 @@ public:
     // Language-table words of the reward panel's ribbon.
     static constexpr int HEADER_OFFLINE_TEXT = 120;  // "Offline earnings"
     static constexpr int HEADER_TASK_TEXT = 134;     // "Daily reward"
+    // The common dialog's buttons.
+    static constexpr int OK_TEXT = 80;
+    static constexpr int CANCEL_TEXT = 73;
 
     explicit DialogMediator(DialogView* view);
 

@@ -261,6 +261,8 @@ TEST_F(LevelMap, TheNodeScrollerReachesItsLastEntryAndComesBack) {
 struct QuestionCase {
     const char* lang;
     const char* question;
+    const char* ok;
+    const char* cancel;
 };
 
 class LevelMapQuestion : public LevelMap, public ::testing::WithParamInterface<QuestionCase> {};
@@ -278,13 +280,16 @@ TEST_P(LevelMapQuestion, ANodeTapAsksInThePlayersLanguage) {
     ASSERT_TRUE(dialog->IsShow());
     ASSERT_TRUE(dialog->tranDialog->gameObject().activeInHierarchy());
     EXPECT_EQ(dialog->txtDialogContent->text(), c.question);
+    EXPECT_EQ(dialog->txtDialogLeft->text(), c.ok);
+    EXPECT_EQ(dialog->txtDialogRight->text(), c.cancel);
     Shoot(std::string("screens_level_question_") + c.lang + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LevelMapQuestion,
-                         ::testing::Values(QuestionCase{"en", "Enter this level and destroy the aliens?"},
-                                           QuestionCase{"pt", "Entrar nesta fase e destruir os alienígenas?"},
-                                           QuestionCase{"zh_CN", "是否进入关卡名字，消灭外星生物?"}),
+                         ::testing::Values(QuestionCase{"en", "Enter this level and destroy the aliens?", "OK", "Cancel"},
+                                           QuestionCase{"pt", "Entrar nesta fase e destruir os alienígenas?", "OK",
+                                                        "Cancelar"},
+                                           QuestionCase{"zh_CN", "是否进入关卡名字，消灭外星生物?", "确定", "取消"}),
                          [](const auto& info) {
                              std::string name = info.param.lang;
                              return name == "zh_CN" ? std::string("zh") : name;
