@@ -67,6 +67,8 @@ public:
     /// Starts of `clip` (plays and one-shots) recorded so far.
     int CountPlays(const std::string& clip) const;
     int LiveVoices() const { return int(_voices.size()); }
+    /// Learns a source's name before its first sound (AudioSystem does this as it makes sources).
+    void NameSource(const std::string& name) { Keep(name); }
 
 private:
     struct Voice {

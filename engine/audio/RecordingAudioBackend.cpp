@@ -9,6 +9,7 @@ RecordingAudioBackend::RecordingAudioBackend(bool record) : _record(record) {
 }
 
 bool RecordingAudioBackend::Load(const std::filesystem::path& file, AudioClip& clip) {
+    Keep(clip.name);  // so that its first play records without allocating
     return ReadAudioFileInfo(file.string(), clip);
 }
 

@@ -127,6 +127,7 @@ void Animator::AddState(AnimState state) {
     state.length = StateLength(state);
     // Binding a state reuses one list, sized here for the largest state rather than while playing.
     _bound.reserve(state.tracks.size());
+    _endedName.reserve(state.name.size());
     for (auto& s : _states) {
         if (s.name == state.name) {
             s = std::move(state);

@@ -84,7 +84,7 @@ TEST_F(RecordingAudio, ASoundPlayedAgainAllocatesNothingAndEveryPlayIsStillRecor
         src.Stop();  // stopped while playing: recorded
         audio.Update(0.1);
     };
-    round();
+    round();  // the voice lists grow
     {
         testalloc::Counter counter;
         for (int i = 0; i < 300; ++i) round();
