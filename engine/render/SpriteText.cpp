@@ -68,12 +68,12 @@ void SpriteText::Deserialize(const nlohmann::json& fields) {
     Renderer::Deserialize(fields);
     ReadField(fields, "atlas", atlas);
     ReadField(fields, "prefix", prefix);
-    std::string a;
+    std::string_view a;
     if (ReadField(fields, "alignment", a)) alignment = a == "Left" ? HAlign::Left : a == "Right" ? HAlign::Right : HAlign::Center;
     ReadField(fields, "characterSpacing", characterSpacing);
     ReadField(fields, "characterSize", characterSize);
     ReadField(fields, "color", color);
-    std::string t;
+    std::string_view t;
     if (ReadField(fields, "text", t)) SetText(t);
     _set = nullptr;  // the atlas or prefix may have changed
     for (char ch : _text) Glyph(static_cast<unsigned char>(ch));

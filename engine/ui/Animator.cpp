@@ -328,7 +328,7 @@ void Animator::Deserialize(const nlohmann::json& f) {
                 if (pit == Properties().end())
                     throw std::invalid_argument("unknown animated property \"" + tr.property + "\"");
                 int dims = pit->second.dims;
-                std::string interp;
+                std::string_view interp;
                 if (ReadField(jt, "interpolation", interp)) tr.interpolation = ParseInterpolation(interp);
                 auto keys = jt.find("keys");
                 if (keys == jt.end() || !keys->is_array())

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "common/AllocCounter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/io/Log.h"
@@ -99,6 +100,31 @@ TEST_F(TemplateTest, ANestedTemplateIsReusedInSiblings) {
 }
 
 // Mangled node trees never crash the checker or the builder, nested templates included.
+// Instancing a loaded template reads no file and copies none of its paths: a long path costs what a
+// short one does.
+TEST_F(TemplateTest, InstancingALoadedTemplateCopiesNoPath) {
+    auto cost = [&](const std::string& outer, const std::string& inner) {
+        Write(inner, R"({"name": "glow", "components": [{"type": "TemplateTestTagged", "speed": 2}]})");
+        Write(outer, R"({"name": "fx", "children": [{"template": ")" + inner + R"("}, {"template": ")" + inner + R"("}]})");
+        EXPECT_TRUE(Templates::Preload(outer));
+        GameObject* first = Templates::Instantiate(outer);
+        EXPECT_NE(first, nullptr);
+        testalloc::Counter counter;
+        GameObject* second = Templates::Instantiate(outer);
+        const auto made = counter.Allocations();
+        EXPECT_EQ(CountTree(second->transform()), 3u);
+        EXPECT_FLOAT_EQ(second->transform().GetChild(1)->gameObject().GetComponent<Tagged>()->speed, 2);
+        return made;
+    };
+    cost("c", "d");  // the scene's own lists grow here
+    const auto shortPaths = cost("a", "b");
+    const auto longPaths = cost("GameObject/Effect/effect_venom_bomb_light", "GameObject/Effect/effect_venom_bomb_glow");
+    EXPECT_EQ(longPaths, shortPaths);
+    testalloc::Counter counter;
+    EXPECT_NE(Templates::Load("GameObject/Effect/effect_venom_bomb_light"), nullptr);
+    EXPECT_EQ(counter.Allocations(), 0u);
+}
+
 TEST_F(TemplateTest, MangledTemplatesNeverCrash) {
     const auto seed = nlohmann::json::parse(R"({"name": "root", "active": true, "layer": 3, "tag": "T",
         "position": [1, 2, 3], "rotation": 45, "scale": [2, 2],
