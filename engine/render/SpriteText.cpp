@@ -6,6 +6,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
 
 namespace engine {
 
@@ -49,6 +50,30 @@ const Sprite* SpriteText::Glyph(unsigned char c) {
         set.glyphs[c] = Sprites::Get(path);
     }
     return set.glyphs[c];
+}
+
+// A glyph with no file is left to its first use, which reports it as before.
+int SpriteText::WarmGlyphs(const std::string& atlas, const std::string& prefix) {
+    GlyphSet& set = SetFor(atlas, prefix);
+    if (set.generation != Sprites::Generation()) {
+        set.looked.fill(false);
+        set.generation = Sprites::Generation();
+    }
+    int found = 0;
+    std::string path;
+    for (int c = '!'; c <= '~'; ++c) {
+        const auto i = static_cast<size_t>(c);
+        if (set.looked[i]) {
+            found += set.glyphs[i] != nullptr;
+            continue;
+        }
+        path.assign(atlas).append("/").append(prefix).push_back(static_cast<char>(c));
+        if (!Resources::Resolve(path, {".png"})) continue;
+        set.glyphs[i] = Sprites::Get(path);
+        set.looked[i] = true;
+        found += set.glyphs[i] != nullptr;
+    }
+    return found;
 }
 
 float SpriteText::width() const {
