@@ -143,6 +143,17 @@ void RunReaders(GameObject& go, const nlohmann::json& node, std::string_view sou
     }
 }
 
+// The cached template whose nodes are being built now (innermost), null for an in-memory node.
+const std::shared_ptr<const nlohmann::json>* g_building = nullptr;
+
+struct BuildingScope {
+    const std::shared_ptr<const nlohmann::json>* saved;
+    explicit BuildingScope(const std::shared_ptr<const nlohmann::json>* now) : saved(g_building) { g_building = now; }
+    ~BuildingScope() { g_building = saved; }
+    BuildingScope(const BuildingScope&) = delete;
+    BuildingScope& operator=(const BuildingScope&) = delete;
+};
+
 // The templates being instanced right now, outermost first; one that refers back to itself stops there.
 std::vector<std::string_view>& Chain() {
     static std::vector<std::string_view> chain;
@@ -170,7 +181,10 @@ GameObject* BuildInactive(const nlohmann::json& node, Transform* parent, std::st
         if (!innerJson) return nullptr;
         bool innerActive = true;
         chain.push_back(source);
-        go = BuildInactive(*innerJson, parent, inner, depth + 1, innerActive);
+        {
+            BuildingScope building(&innerJson);
+            go = BuildInactive(*innerJson, parent, inner, depth + 1, innerActive);
+        }
         chain.pop_back();
         if (!go) return nullptr;
         ApplyNodeProperties(*go, node);  // the referencing node overrides name, layer, tag and transform
@@ -241,14 +255,18 @@ GameObject* Templates::InstantiateNode(const nlohmann::json& node, Transform* pa
     }
     // The root is built inactive and switched on last, so Awake and OnEnable run once, in tree order,
     // with every object and component of the tree in place.
+    BuildingScope building(nullptr);
     return Build(node, parent, src, 0);
 }
 
 GameObject* Templates::Instantiate(std::string_view path, Transform* parent) {
     auto json = LoadChecked(path);
     if (!json) return nullptr;
+    BuildingScope building(&json);
     return Build(*json, parent, path, 0);
 }
+
+std::shared_ptr<const nlohmann::json> Templates::Building() { return g_building ? *g_building : nullptr; }
 
 bool Templates::Preload(std::string_view path) { return LoadChecked(path) != nullptr; }
 

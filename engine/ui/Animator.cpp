@@ -8,6 +8,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "engine/io/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -137,7 +138,8 @@ const std::shared_ptr<const std::vector<AnimState>>& NoStates() {
 // States parsed from template JSON, by the JSON they came from: instancing a template again shares them
 // instead of parsing and copying every key.
 struct ParsedStates {
-    nlohmann::json source;
+    std::shared_ptr<const nlohmann::json> owner;  // the template holding `source`, or the copy itself
+    const nlohmann::json* source;
     std::shared_ptr<const std::vector<AnimState>> states;
 };
 std::unordered_multimap<std::size_t, ParsedStates>& Parsed() {
@@ -156,19 +158,24 @@ void Animator::Reserve(const AnimState& s) {
     _endedName.reserve(s.name.size());
 }
 
-void Animator::AddState(AnimState state) {
-    Prepare(state);
-    std::vector<AnimState> mine = *_states;
-    Reserve(state);
-    bool replaced = false;
-    for (auto& s : mine) {
+namespace {
+// A state of a name already there replaces it; others go last.
+void Merge(std::vector<AnimState>& into, AnimState state) {
+    for (auto& s : into) {
         if (s.name == state.name) {
             s = std::move(state);
-            replaced = true;
-            break;
+            return;
         }
     }
-    if (!replaced) mine.push_back(std::move(state));
+    into.push_back(std::move(state));
+}
+}  // namespace
+
+void Animator::AddState(AnimState state) {
+    Prepare(state);
+    Reserve(state);
+    std::vector<AnimState> mine = *_states;
+    Merge(mine, std::move(state));
     _states = std::make_shared<const std::vector<AnimState>>(std::move(mine));
 }
 
@@ -305,14 +312,37 @@ void Animator::Deserialize(const nlohmann::json& f) {
     if (fresh) {
         auto [from, to] = Parsed().equal_range(key);
         for (auto it = from; it != to; ++it) {
-            if (it->second.source == *states) {
+            if (*it->second.source == *states) {
                 _states = it->second.states;
                 for (const AnimState& st : *_states) Reserve(st);
                 return;
             }
         }
     }
-    for (const auto& js : *states) {
+    // Parsed into one list, published once (the states read before a bad one too).
+    std::vector<AnimState> mine = *_states;
+    auto publish = [&] { _states = std::make_shared<const std::vector<AnimState>>(std::move(mine)); };
+    try {
+        ParseStates(*states, mine);
+    } catch (...) {
+        publish();
+        throw;
+    }
+    publish();
+    if (fresh) {
+        // A template's node is kept alive with its template; an in-memory one is copied.
+        std::shared_ptr<const nlohmann::json> owner = Templates::Building();
+        const nlohmann::json* source = &*states;
+        if (!owner) {
+            owner = std::make_shared<const nlohmann::json>(*states);
+            source = owner.get();
+        }
+        Parsed().emplace(key, ParsedStates{std::move(owner), source, _states});
+    }
+}
+
+void Animator::ParseStates(const nlohmann::json& states, std::vector<AnimState>& into) {
+    for (const auto& js : states) {
         AnimState s;
         if (!ReadField(js, "name", s.name)) throw std::invalid_argument("an animator state needs a \"name\"");
         ReadField(js, "length", s.length);
@@ -361,9 +391,10 @@ void Animator::Deserialize(const nlohmann::json& f) {
                 s.tracks.push_back(std::move(tr));
             }
         }
-        AddState(std::move(s));
+        Prepare(s);
+        Reserve(s);
+        Merge(into, std::move(s));
     }
-    if (fresh) Parsed().emplace(key, ParsedStates{*states, _states});
 }
 
 }  // namespace engine

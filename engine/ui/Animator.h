@@ -104,6 +104,7 @@ private:
     void Bind();
 
     void Reserve(const AnimState& state);
+    void ParseStates(const nlohmann::json& states, std::vector<AnimState>& into);
 
     // Shared by every animator made from the same "states" (instances of one template); AddState
     // gives this animator a copy of its own first.

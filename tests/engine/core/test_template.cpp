@@ -24,12 +24,22 @@ struct Tagged : Component {
     }
 };
 
+// Notes which cached template was being built when it read its fields.
+struct Owned : Component {
+    static inline std::vector<std::string> seen;
+    void Deserialize(const nlohmann::json& f) override {
+        auto owner = Templates::Building();
+        seen.push_back(!owner ? "none" : owner->value("name", "?") + (f.contains("marker") ? "+" : ""));
+    }
+};
+
 // Template files in a fresh folder added as the first asset root for the test.
 class TemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetConsoleLevel(LogLevel::Error);
         ComponentRegistry::Register<Tagged>("TemplateTestTagged");
+        ComponentRegistry::Register<Owned>("TemplateTestOwned");
         _dir = std::filesystem::temp_directory_path() / ("cellburst-tpl-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_dir);
         _saved = Resources::Roots();
@@ -123,6 +133,21 @@ TEST_F(TemplateTest, InstancingALoadedTemplateCopiesNoPath) {
     testalloc::Counter counter;
     EXPECT_NE(Templates::Load("GameObject/Effect/effect_venom_bomb_light"), nullptr);
     EXPECT_EQ(counter.Allocations(), 0u);
+}
+
+TEST_F(TemplateTest, ComponentsLearnWhichCachedTemplateTheyComeFrom) {
+    Write("fx/inner", R"({"name": "inner", "components": [{"type": "TemplateTestOwned", "marker": 1}]})");
+    Write("fx/outer", R"({"name": "outer", "components": [{"type": "TemplateTestOwned"}],
+        "children": [{"template": "fx/inner"}, {"name": "plain", "components": [{"type": "TemplateTestOwned"}]}]})");
+    Owned::seen.clear();
+    ASSERT_NE(Templates::Instantiate("fx/outer"), nullptr);
+    EXPECT_EQ(Owned::seen, (std::vector<std::string>{"outer", "inner+", "outer"}));
+    EXPECT_EQ(Templates::Building(), nullptr);  // nothing is being built now
+    Owned::seen.clear();
+    const nlohmann::json node = {{"name", "mem"}, {"components", {{{"type", "TemplateTestOwned"}}}},
+                                 {"children", {{{"template", "fx/inner"}}}}};
+    ASSERT_NE(Templates::InstantiateNode(node, nullptr, "memory"), nullptr);
+    EXPECT_EQ(Owned::seen, (std::vector<std::string>{"none", "inner+"}));
 }
 
 TEST_F(TemplateTest, MangledTemplatesNeverCrash) {
