@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <set>
 
 namespace engine {
 namespace {
@@ -14,7 +15,17 @@ std::recursive_mutex g_lock;
 
 }  // namespace
 
-void Notifier::SendNotification(const std::string& name, std::any body, const std::string& type) {
+const std::string& Notification::KeepName(std::string_view name) {
+    static std::mutex lock;
+    // Never destroyed: notifications kept in statics may outlive it otherwise.
+    static auto* names = new std::set<std::string, std::less<>>;
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = names->find(name);
+    if (it == names->end()) it = names->emplace(name).first;
+    return *it;
+}
+
+void Notifier::SendNotification(std::string_view name, std::any body, const std::string& type) {
     Facade::Instance().SendNotification(name, std::move(body), type);
 }
 
@@ -66,6 +77,7 @@ void Facade::InitializeFacade() {
 
 void Facade::RegisterCommand(const std::string& name, CommandFactory factory) {
     if (!factory) return;
+    Notification::KeepName(name);  // so that its first send copies nothing either
     _commands[name] = std::move(factory);
 }
 
@@ -105,6 +117,7 @@ bool Facade::RegisterMediator(std::shared_ptr<Mediator> mediator) {
     Mediator& m = *mediator;
     MediatorEntry entry{mediator, m.ListNotificationInterests()};
     for (const std::string& name : entry.interests) {
+        Notification::KeepName(name);
         auto& list = _observers[name];
         if (std::find(list.begin(), list.end(), mediator) == list.end()) list.push_back(mediator);
     }
@@ -138,7 +151,7 @@ std::shared_ptr<Mediator> Facade::RemoveMediator(std::string_view name) {
 
 bool Facade::HasMediator(std::string_view name) const { return _mediators.find(name) != _mediators.end(); }
 
-void Facade::SendNotification(const std::string& name, std::any body, const std::string& type) {
+void Facade::SendNotification(std::string_view name, std::any body, const std::string& type) {
     NotifyObservers(Notification(name, std::move(body), type));
 }
 
