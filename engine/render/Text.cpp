@@ -65,10 +65,18 @@ std::uint32_t NextCodepoint(std::string_view s, size_t& i) {
     return cp;
 }
 
-bool IsCjk(std::uint32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) ||
-           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3130 && cp <= 0x318F);
+bool IsHangul(std::uint32_t cp) {
+    return (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F);
 }
+
+bool IsCjk(std::uint32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+           IsHangul(cp);
+}
+
+// Chinese and Japanese lines may end before any ideograph; Korean separates its words with spaces, so a
+// Hangul word is only broken when it alone is longer than the line.
+bool BreaksBefore(std::uint32_t cp) { return IsCjk(cp) && !IsHangul(cp); }
 
 }  // namespace
 
@@ -280,8 +288,7 @@ bool LayoutText(std::string_view text, const TextStyle& style, float wrapWidth, 
         }
         if (cp == '\r') continue;
         const float adv = m.Advance(cp);
-        const bool cjk = IsCjk(cp);
-        if (cp == ' ' || (cjk && at > lineStart)) {
+        if (cp == ' ' || (BreaksBefore(cp) && at > lineStart)) {
             breakAt = at;
             breakW = lineW;
         }

@@ -123,6 +123,19 @@ TEST(TextLayout, WrapsWithinTheWidthAndBreaksCjkAnywhere) {
     EXPECT_EQ(cjk.family, FontFamily::Cjk);
     EXPECT_GT(cjk.lines.size(), 1u);
     for (const TextLine& l : cjk.lines) EXPECT_LE(l.width, 200.0f);
+
+    // Korean words stay whole: lines end at the spaces between them.
+    const std::string korean = "우주에서 온 바이러스가 우리의 은하를 공격했습니다";
+    TextLayout ko;
+    ASSERT_TRUE(LayoutText(korean, style, 200, ko));
+    EXPECT_EQ(ko.family, FontFamily::Cjk);
+    EXPECT_GT(ko.lines.size(), 1u);
+    for (const TextLine& l : ko.lines) {
+        EXPECT_LE(l.width, 200.0f);
+        if (l.end < ko.plain.size()) {
+            EXPECT_EQ(ko.plain[l.end], ' ') << ko.plain.substr(l.begin, l.end - l.begin);
+        }
+    }
 }
 
 TEST(Fonts, LanguagePicksTheFamily) {
