@@ -4,6 +4,7 @@
 // docs/engine.md), so that a new source fails here and the budgets only ever go down.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -13,21 +14,32 @@ namespace {
 
 struct LevelCase {
     const char* name;
-    int level;
+    e2e::LevelChoice choice;
     float seconds;
     double budgetPerFrame;
 };
 
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name << " (level " << c.level << ")"; }
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name << " (level " << c.choice.level << ")"; }
 
 class PlayAllocations : public ::testing::TestWithParam<LevelCase> {};
 
 const LevelCase kLevels[] = {
-    {"FirstLevel", 1, 60, 7.5},
+    {"FirstLevel", {1}, 60, 7.5},
     // Four generations of splitting viruses; from level 13 the side weapons fire too, and their bullet
     // pools still grow during the level.
-    {"ManySplits", 18, 60, 2.0},
-    {"Boss", 10, 60, 1.5},
+    {"ManySplits", {18}, 60, 2.0},
+    {"Boss", {10}, 60, 1.5},
+    // Each special kind on its own level and combine row, with the guns of the kinds' runs.
+    {"Healer", {8, 15, 10}, 60, 4.1},
+    {"Slower", {12, 23, 1}, 60, 2.2},
+    {"Spawner", {16, 31, 10}, 60, 7.6},
+    {"Tracker", {20, 39, 6}, 60, 3.3},
+    {"Regenerator", {30, 59, 10}, 60, 3.1},
+    {"Splasher", {27, 54, 10}, 60, 3.3},
+    {"Sprinter", {36, 72, 10}, 60, 2.6},
+    {"Blaster", {41, 81, 10}, 60, 2.5},
+    {"Teamer", {55, 109, 10}, 60, 2.7},
+    {"Copier", {55, 110, 10}, 60, 3.3},
 };
 
 }  // namespace
@@ -37,9 +49,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayAllocations, ::testing::ValuesIn(kLevels),
 
 TEST_P(PlayAllocations, StayWithinTheLevelsBudgetAfterTheFirstSecond) {
     const LevelCase& c = GetParam();
-    const e2e::LevelPlay play = e2e::PlayLevel(c.level, c.seconds);
+    const e2e::LevelPlay play = e2e::PlayLevel(c.choice, c.seconds);
     ASSERT_TRUE(play.started);
     ASSERT_GT(play.frames, 300);
+    std::printf("%s: %.3f allocations per frame over %ld frames, worst %llu\n", c.name, play.PerFrame(), play.frames,
+                static_cast<unsigned long long>(play.worst));
     EXPECT_LE(play.PerFrame(), c.budgetPerFrame) << play.allocations << " allocations in " << play.frames
                                                  << " frames; the worst frame, " << play.worstFrame << ", made "
                                                  << play.worst << " (CELLBURST_ALLOC_TRACE=1 prints their stacks)";
