@@ -1,5 +1,6 @@
 #include "game/battle/BallManager.h"
 
+#include "game/battle/BattlePools.h"
 #include "game/battle/BattleWarmup.h"
 
 #include "game/battle/levels/LevelCommon.h"
@@ -32,8 +33,7 @@ void BallManager::Init(int levelIndex, const LevelStruct& row) {
     // Every level type uses the common level; the type only changes its tip rule.
     _curLevel = _levelCoomon.get();
     _levelCoomon->SetLevelData(levelIndex, row);
-    // Play then finds every virus it can need already made.
-    for (const auto& [path, count] : _levelCoomon->VirusesAtMost()) _levelCoomon->Reserve(path, count);
+    FillBattlePools(*_levelCoomon);
 }
 
 void BallManager::Start() {

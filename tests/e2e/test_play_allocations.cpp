@@ -24,22 +24,22 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name << " (level "
 class PlayAllocations : public ::testing::TestWithParam<LevelCase> {};
 
 const LevelCase kLevels[] = {
-    {"FirstLevel", {1}, 60, 6.3},
+    {"FirstLevel", {1}, 60, 4.5},
     // Four generations of splitting viruses; from level 13 the side weapons fire too, and their bullet
     // pools still grow during the level.
-    {"ManySplits", {18}, 60, 1.5},
-    {"Boss", {10}, 60, 0.9},
+    {"ManySplits", {18}, 60, 1.3},
+    {"Boss", {10}, 60, 0.7},
     // Each special kind on its own level and combine row, with the guns of the kinds' runs.
-    {"Healer", {8, 15, 10}, 60, 3.3},
-    {"Slower", {12, 23, 1}, 60, 1.8},
-    {"Spawner", {16, 31, 10}, 60, 6.4},
-    {"Tracker", {20, 39, 6}, 60, 2.6},
-    {"Regenerator", {30, 59, 10}, 60, 2.2},
-    {"Splasher", {27, 54, 10}, 60, 2.7},
-    {"Sprinter", {36, 72, 10}, 60, 2.1},
-    {"Blaster", {41, 81, 10}, 60, 2.0},
-    {"Teamer", {55, 109, 10}, 60, 2.2},
-    {"Copier", {55, 110, 10}, 60, 2.5},
+    {"Healer", {8, 15, 10}, 60, 2.1},
+    {"Slower", {12, 23, 1}, 60, 1.5},
+    {"Spawner", {16, 31, 10}, 60, 4.7},
+    {"Tracker", {20, 39, 6}, 60, 2.1},
+    {"Regenerator", {30, 59, 10}, 60, 1.6},
+    {"Splasher", {27, 54, 10}, 60, 2.0},
+    {"Sprinter", {36, 72, 10}, 60, 1.5},
+    {"Blaster", {41, 81, 10}, 60, 1.4},
+    {"Teamer", {55, 109, 10}, 60, 1.6},
+    {"Copier", {55, 110, 10}, 60, 1.9},
 };
 
 }  // namespace
