@@ -1,7 +1,15 @@
 #include "game/battle/BattlePools.h"
 
+#include <algorithm>
+
 #include "game/battle/BallManager.h"
+#include "game/battle/coins/CoinValueManager.h"
+#include "game/battle/rewards/FloatPiecePool.h"
+#include "game/battle/rewards/FloatRewards.h"
+#include "game/data/GameData.h"
+#include "game/data/ResPath.h"
 #include "game/battle/effects/EffectManager.h"
+#include "game/battle/items/ItemManagers.h"
 #include "game/battle/levels/LevelCommon.h"
 #include "game/battle/viruses/VenomBlaster.h"
 
@@ -16,4 +24,18 @@ void FillBattlePools(LevelCommon& level) {
     constexpr int kBlaster = 8;
     if (auto it = viruses.find(BallManager::GetVenomPath(kBlaster)); it != viruses.end())
         effects.Reserve(VenomBlaster::EXPLO_NAME, VenomBlaster::EXPLO_PATH, it->second);
+
+    ItemSpawnManager::Instance().ReserveForLevel();
+
+    // Kill coins: up to the coin table's largest count per kill, and one more per hit while the coin
+    // bullet can drop; every virus of the field may die at once.
+    int field = 0;
+    for (const auto& [path, count] : viruses) field += count;
+    int perKill = std::max(static_cast<int>(CoinValueManager::Instance().rateList().size()) - 1, 0);
+    const std::vector<int> weights = DropItemManager::Instance().DropItemWeight();
+    constexpr size_t kCoinBullet = static_cast<size_t>(ItemKind::CoinBullet) - 1;
+    if (kCoinBullet < weights.size() && weights[kCoinBullet] > 0 && DropItemManager::Instance().DropItemCount() > 0) ++perKill;
+    FloatPiecePool::Instance().Reserve(ResPath::FLOATCOIN, FloatRewards::BattleLayer(), field * perKill);
+    // Every kill is recorded for the level's report.
+    GameData::CoinInCurrentLevel.reserve(static_cast<size_t>(field));
 }

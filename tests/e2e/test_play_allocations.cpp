@@ -24,22 +24,22 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name << " (level "
 class PlayAllocations : public ::testing::TestWithParam<LevelCase> {};
 
 const LevelCase kLevels[] = {
-    {"FirstLevel", {1}, 60, 4.5},
+    {"FirstLevel", {1}, 60, 3.1},
     // Four generations of splitting viruses; from level 13 the side weapons fire too, and their bullet
     // pools still grow during the level.
-    {"ManySplits", {18}, 60, 1.3},
-    {"Boss", {10}, 60, 0.7},
+    {"ManySplits", {18}, 60, 1.1},
+    {"Boss", {10}, 60, 0.6},
     // Each special kind on its own level and combine row, with the guns of the kinds' runs.
-    {"Healer", {8, 15, 10}, 60, 2.1},
-    {"Slower", {12, 23, 1}, 60, 1.5},
-    {"Spawner", {16, 31, 10}, 60, 4.7},
-    {"Tracker", {20, 39, 6}, 60, 2.1},
-    {"Regenerator", {30, 59, 10}, 60, 1.6},
-    {"Splasher", {27, 54, 10}, 60, 2.0},
-    {"Sprinter", {36, 72, 10}, 60, 1.5},
-    {"Blaster", {41, 81, 10}, 60, 1.4},
-    {"Teamer", {55, 109, 10}, 60, 1.6},
-    {"Copier", {55, 110, 10}, 60, 1.9},
+    {"Healer", {8, 15, 10}, 60, 1.9},
+    {"Slower", {12, 23, 1}, 60, 1.2},
+    {"Spawner", {16, 31, 10}, 60, 4.0},
+    {"Tracker", {20, 39, 6}, 60, 1.8},
+    {"Regenerator", {30, 59, 10}, 60, 1.2},
+    {"Splasher", {27, 54, 10}, 60, 1.7},
+    {"Sprinter", {36, 72, 10}, 60, 1.3},
+    {"Blaster", {41, 81, 10}, 60, 1.1},
+    {"Teamer", {55, 109, 10}, 60, 1.1},
+    {"Copier", {55, 110, 10}, 60, 1.5},
 };
 
 }  // namespace
