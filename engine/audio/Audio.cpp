@@ -93,6 +93,7 @@ AudioClipPtr AudioSystem::MakeSilentClip(std::string name, long long samples, in
 }
 
 AudioSource& AudioSystem::CreateSource(std::string name) {
+    if (_recorder) _recorder->NameSource(name);
     _sources.push_back(std::unique_ptr<AudioSource>(new AudioSource(*this, std::move(name))));
     return *_sources.back();
 }

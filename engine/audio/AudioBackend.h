@@ -2,7 +2,10 @@
 // What a sound device must do for AudioSystem: load clips and run voices (one playing clip each).
 // A voice id is never reused, so a stale id answers "not playing" and stopping it does nothing.
 #include <cstdint>
+#include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,10 +46,11 @@ struct AudioEvent {
 };
 
 /// No device: voices run on a virtual clock for their clips' lengths, so "is playing" behaves as with
-/// sound; with recording on, every start and stop is kept for tests and headless runs.
+/// sound; with recording on, every start and stop is kept for tests and headless runs. A sound played
+/// again allocates nothing: names are kept once and the log grows by whole blocks.
 class RecordingAudioBackend : public AudioBackend {
 public:
-    explicit RecordingAudioBackend(bool record = true) : _record(record) {}
+    explicit RecordingAudioBackend(bool record = true);
     const char* Name() const override { return _record ? "recording" : "null"; }
     bool Load(const std::filesystem::path& file, AudioClip& clip) override;
     VoiceId Start(const AudioClipPtr& clip, float volume, bool loop, AudioPlayKind kind,
@@ -57,28 +61,47 @@ public:
     void Update(double seconds) override;
 
     double Now() const { return _now; }
-    const std::vector<AudioEvent>& Events() const { return _events; }
-    void ClearEvents() { _events.clear(); }
+    /// Every start and stop so far (made into events when asked for, not while playing).
+    const std::vector<AudioEvent>& Events() const;
+    void ClearEvents();
     /// Starts of `clip` (plays and one-shots) recorded so far.
     int CountPlays(const std::string& clip) const;
     int LiveVoices() const { return int(_voices.size()); }
+    /// Learns a source's name before its first sound (AudioSystem does this as it makes sources).
+    void NameSource(const std::string& name) { Keep(name); }
 
 private:
     struct Voice {
         VoiceId id;
         AudioClipPtr clip;
-        std::string source;
+        const std::string* source;
         double started;
         float volume;
         bool loop;
     };
+    // One start or stop; the names point into _names.
+    struct Entry {
+        double time;
+        AudioEvent::Kind kind;
+        const std::string* source;
+        const std::string* clip;
+        float volume;
+        bool loop;
+    };
+    static constexpr std::size_t kBlock = 1024;
     bool Over(const Voice& v) const;
+    const std::string* Keep(const std::string& name);
+    void Record(AudioEvent::Kind kind, const std::string* source, const std::string& clip, float volume, bool loop);
+    const Entry& At(std::size_t i) const { return _blocks[i / kBlock][i % kBlock]; }
 
     bool _record;
     double _now = 0;
     VoiceId _next = 1;
     std::vector<Voice> _voices;
-    std::vector<AudioEvent> _events;
+    std::set<std::string, std::less<>> _names;
+    std::vector<std::unique_ptr<Entry[]>> _blocks;
+    std::size_t _logged = 0;
+    mutable std::vector<AudioEvent> _events;  // the first entries of the log, as events
 };
 
 /// A recording back end that keeps no events.

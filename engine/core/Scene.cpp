@@ -158,7 +158,8 @@ void Scene::RunLateUpdates() {
 void Scene::QueueDestroy(GameObject& o) {
     if (o._destroyRequested) return;
     // Mark the whole subtree so IsDestroyed answers at once for every part of it.
-    std::vector<GameObject*> stack{&o};
+    std::vector<GameObject*> stack = std::move(_walk);  // its capacity, unless a walk is under way
+    stack.assign(1, &o);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
@@ -166,6 +167,7 @@ void Scene::QueueDestroy(GameObject& o) {
         for (auto& c : g->_components) c->_destroyRequested = true;
         for (Transform* t : g->_transform._children) stack.push_back(&t->gameObject());
     }
+    _walk = std::move(stack);
     _destroyObjects.push_back(o.GetInstanceID());
 }
 
@@ -177,8 +179,10 @@ void Scene::QueueDestroy(Component& c) {
 
 void Scene::FlushDestroys() {
     // Destroys requested by OnDestroy handlers run in the same flush.
+    // The lists being worked through trade places with spare ones, so both keep their capacity.
     for (int guard = 0; guard < 64 && (!_destroyObjects.empty() || !_destroyComponents.empty()); ++guard) {
-        std::vector<std::pair<Component*, std::uint64_t>> comps;
+        std::vector<std::pair<Component*, std::uint64_t>> comps = std::move(_spareComponents);
+        comps.clear();
         comps.swap(_destroyComponents);
         for (auto [c, objectId] : comps) {
             // A component whose object is going too is handled with the object.
@@ -186,11 +190,16 @@ void Scene::FlushDestroys() {
             if (it == _objects.end() || it->second->_destroyRequested) continue;
             DestroyComponentImmediate(*c);
         }
-        std::vector<std::uint64_t> objs;
+        comps.clear();
+        _spareComponents = std::move(comps);
+        std::vector<std::uint64_t> objs = std::move(_spareObjects);
+        objs.clear();
         objs.swap(_destroyObjects);
         for (std::uint64_t id : objs) {
             if (auto it = _objects.find(id); it != _objects.end()) DestroyImmediate(*it->second);
         }
+        objs.clear();
+        _spareObjects = std::move(objs);
     }
 }
 
@@ -211,7 +220,8 @@ void Scene::DestroyImmediate(GameObject& o) {
     o._destroyRequested = true;
     o.UpdateHierarchyActive(false);  // OnDisable across the subtree
     // OnDestroy for the subtree, then unhook everything from the scene's lists.
-    std::vector<GameObject*> subtree{&o};
+    std::vector<GameObject*> subtree = std::move(_subtree);  // its capacity, unless one is under way
+    subtree.assign(1, &o);
     for (size_t i = 0; i < subtree.size(); ++i) {
         for (Transform* t : subtree[i]->_transform._children) subtree.push_back(&t->gameObject());
     }
@@ -240,6 +250,8 @@ void Scene::DestroyImmediate(GameObject& o) {
         }
         _objects.erase(g->GetInstanceID());
     }
+    subtree.clear();
+    _subtree = std::move(subtree);
     if (o._transform._parent) {
         o._transform.DetachFromParent();
     } else {

@@ -75,6 +75,10 @@ private:
     // Queued by id: an object queued here may be freed with a subtree it was moved into first.
     std::vector<std::uint64_t> _destroyObjects;
     std::vector<std::pair<Component*, std::uint64_t>> _destroyComponents;  // with its object's id
+    // Kept for their capacity: destroying during play walks and queues without allocating.
+    std::vector<std::uint64_t> _spareObjects;
+    std::vector<std::pair<Component*, std::uint64_t>> _spareComponents;
+    std::vector<GameObject*> _walk, _subtree;
     bool _tearingDown = false;
     Scene* _previous = nullptr;
 };

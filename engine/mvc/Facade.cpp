@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <set>
 
 namespace engine {
 namespace {
@@ -14,7 +15,17 @@ std::recursive_mutex g_lock;
 
 }  // namespace
 
-void Notifier::SendNotification(const std::string& name, std::any body, const std::string& type) {
+const std::string& Notification::KeepName(std::string_view name) {
+    static std::mutex lock;
+    // Never destroyed: notifications kept in statics may outlive it otherwise.
+    static auto* names = new std::set<std::string, std::less<>>;
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = names->find(name);
+    if (it == names->end()) it = names->emplace(name).first;
+    return *it;
+}
+
+void Notifier::SendNotification(std::string_view name, std::any body, const std::string& type) {
     Facade::Instance().SendNotification(name, std::move(body), type);
 }
 
@@ -138,7 +149,7 @@ std::shared_ptr<Mediator> Facade::RemoveMediator(std::string_view name) {
 
 bool Facade::HasMediator(std::string_view name) const { return _mediators.find(name) != _mediators.end(); }
 
-void Facade::SendNotification(const std::string& name, std::any body, const std::string& type) {
+void Facade::SendNotification(std::string_view name, std::any body, const std::string& type) {
     NotifyObservers(Notification(name, std::move(body), type));
 }
 

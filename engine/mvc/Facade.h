@@ -88,10 +88,10 @@ public:
     bool HasMediator(std::string_view name) const;
 
     // Sending.
-    void SendNotification(const std::string& name, std::any body = {}, const std::string& type = {});
+    void SendNotification(std::string_view name, std::any body = {}, const std::string& type = {});
     /// A string literal body travels as a std::string.
     template <std::size_t N>
-    void SendNotification(const std::string& name, const char (&body)[N], const std::string& type = {}) {
+    void SendNotification(std::string_view name, const char (&body)[N], const std::string& type = {}) {
         SendNotification(name, std::any(std::string(body)), type);
     }
     void NotifyObservers(const Notification& notification);

@@ -1,5 +1,6 @@
 #pragma once
 // A notification: a name, an optional body of any type (empty means none) and an optional type text.
+// Names come from a small fixed set, so each is kept once for the whole run and a send copies none.
 //
 //   void HandleNotification(const Notification& n) override {
 //       if (n.Name() == "BG_ZOOM") Zoom(n.BodyOr(false));
@@ -7,16 +8,17 @@
 //   }
 #include <any>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
 
 class Notification {
 public:
-    explicit Notification(std::string name, std::any body = {}, std::string type = {})
-        : _name(std::move(name)), _body(std::move(body)), _type(std::move(type)) {}
+    explicit Notification(std::string_view name, std::any body = {}, std::string type = {})
+        : _name(&KeepName(name)), _body(std::move(body)), _type(std::move(type)) {}
 
-    const std::string& Name() const { return _name; }
+    const std::string& Name() const { return *_name; }
     const std::any& Body() const { return _body; }
     const std::string& Type() const { return _type; }
     bool HasBody() const { return _body.has_value(); }
@@ -36,8 +38,11 @@ public:
     void SetBody(std::any body) { _body = std::move(body); }
     void SetType(std::string type) { _type = std::move(type); }
 
+    /// The one lasting copy of `name` (made on its first use).
+    static const std::string& KeepName(std::string_view name);
+
 private:
-    std::string _name;
+    const std::string* _name;
     std::any _body;
     std::string _type;
 };

@@ -3,6 +3,7 @@
 #include <any>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/mvc/Notification.h"
 
@@ -14,10 +15,10 @@ class Notifier {
 public:
     virtual ~Notifier() = default;
 
-    void SendNotification(const std::string& name, std::any body = {}, const std::string& type = {});
+    void SendNotification(std::string_view name, std::any body = {}, const std::string& type = {});
     /// A string literal body travels as a std::string.
     template <std::size_t N>
-    void SendNotification(const std::string& name, const char (&body)[N], const std::string& type = {}) {
+    void SendNotification(std::string_view name, const char (&body)[N], const std::string& type = {}) {
         SendNotification(name, std::any(std::string(body)), type);
     }
     static Facade& GetFacade();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/KeyList.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ struct Curve {
     struct Key {
         float time, value;
     };
-    std::vector<Key> keys;
+    KeyList<Key, 8> keys;
     float Evaluate(float t) const;
 };
 
@@ -31,7 +32,7 @@ struct Gradient {
         float time;
         Color color;
     };
-    std::vector<Key> keys;
+    KeyList<Key, 8> keys;
     Color Evaluate(float t) const;
     static Gradient Constant(Color c) { return Gradient{{{0, c}}}; }
 };

@@ -1,6 +1,8 @@
 #include "engine/time/Timer.h"
 
 #include <algorithm>
+#include <mutex>
+#include <new>
 #include <vector>
 
 #include "engine/time/Time.h"
@@ -28,6 +30,50 @@ struct TimerState {
 namespace {
 
 using detail::TimerState;
+
+// Memory of timers that ended, kept for the next ones: a timer registered during play reuses it (one
+// size only: the state with its handle count). Handles may be dropped on any thread, hence the lock.
+template <class T>
+struct Recycled {
+    using value_type = T;
+    Recycled() = default;
+    template <class U>
+    Recycled(const Recycled<U>&) noexcept {}
+
+    struct Block {
+        Block* next;
+    };
+    static_assert(sizeof(T) >= sizeof(Block));
+    static Block*& Free() {
+        static Block* head = nullptr;
+        return head;
+    }
+    static std::mutex& Lock() {
+        static std::mutex m;
+        return m;
+    }
+    T* allocate(std::size_t n) {
+        if (n == 1) {
+            std::lock_guard<std::mutex> hold(Lock());
+            if (Block* b = Free()) {
+                Free() = b->next;
+                return reinterpret_cast<T*>(b);
+            }
+        }
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        if (n != 1) {
+            ::operator delete(p);
+            return;
+        }
+        std::lock_guard<std::mutex> hold(Lock());
+        auto* b = reinterpret_cast<Block*>(p);
+        b->next = Free();
+        Free() = b;
+    }
+    friend bool operator==(const Recycled&, const Recycled&) { return true; }
+};
 
 struct Registry {
     std::vector<std::shared_ptr<TimerState>> timers;
@@ -87,7 +133,7 @@ Timer Timer::Register(float duration, std::function<void()> onComplete, std::fun
 }
 
 Timer Timer::Register(TimerParams p) {
-    auto s = std::make_shared<TimerState>();
+    auto s = std::allocate_shared<TimerState>(Recycled<TimerState>());
     s->duration = p.duration;
     s->onComplete = std::move(p.onComplete);
     s->onUpdate = std::move(p.onUpdate);

@@ -22,7 +22,8 @@
 // A timer with an owner (a GameObject or a Component) is cancelled when the owner is destroyed, without
 // calling back. Owners that are merely inactive keep their timers running, as the game expects.
 //
-// Registering allocates (the callbacks); updating does not.
+// Updating does not allocate. Registering reuses the memory of timers that ended; it allocates only
+// when more timers are alive than ever before, or for a callback too large for std::function's buffer.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

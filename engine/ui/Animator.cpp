@@ -125,6 +125,9 @@ void Animator::AddState(AnimState state) {
         std::stable_sort(tr.keys.begin(), tr.keys.end(), [](const AnimKey& a, const AnimKey& b) { return a.time < b.time; });
     }
     state.length = StateLength(state);
+    // Binding a state reuses one list, sized here for the largest state rather than while playing.
+    _bound.reserve(state.tracks.size());
+    _endedName.reserve(state.name.size());
     for (auto& s : _states) {
         if (s.name == state.name) {
             s = std::move(state);
@@ -211,10 +214,13 @@ void Animator::Advance(float dt) {
         _endFired = true;
         auto cb = std::move(_onEnd);
         _onEnd = nullptr;
-        std::string name = s.name;
+        // The callback may have started another state; only report the end of this one. The copy reuses
+        // the animator's buffer (a callback that ends a state of this animator again makes its own).
+        std::string name = std::move(_endedName);
+        name.assign(s.name);
         if (cb) cb();
-        // The callback may have started another state; only report the end of this one.
         stateEnded.Invoke(name);
+        _endedName = std::move(name);
     }
 }
 

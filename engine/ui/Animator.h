@@ -110,6 +110,7 @@ private:
     bool _endFired = false;
     bool _playedWhileInactive = false;
     std::function<void()> _onEnd;
+    std::string _endedName;  // kept for its buffer
     std::vector<Bound> _bound;  // per track of the current state
 };
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/AllocCounter.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Log.h"
 
@@ -67,6 +68,45 @@ TEST_F(RecordingAudio, OneShotLayersWithoutChangingTheClip) {
     EXPECT_FLOAT_EQ(rec.Events()[0].volume, 0.5f);
     audio.Update(0.25);
     EXPECT_FALSE(src.IsPlaying());
+}
+
+TEST_F(RecordingAudio, ASoundPlayedAgainAllocatesNothingAndEveryPlayIsStillRecorded) {
+    // Source and clip names longer than a short string's buffer.
+    AudioSource& src = audio.CreateSource("sound_source_of_the_ship");
+    AudioSource& hits = audio.CreateSource("sound_source_of_the_hits");
+    AudioClipPtr die = Clip("venom_die_sound_effect", 0.05);
+    AudioClipPtr hit = Clip("venom_hit_sound_effect", 0.05);
+    src.SetClip(die);
+    auto round = [&] {
+        src.Play();
+        hits.PlayOneShot(hit);
+        audio.Update(0.01);
+        src.Stop();  // stopped while playing: recorded
+        audio.Update(0.1);
+    };
+    round();  // the voice lists grow
+    {
+        testalloc::Counter counter;
+        for (int i = 0; i < 300; ++i) round();
+        EXPECT_EQ(counter.Allocations(), 0u);
+    }
+    for (int i = 0; i < 1700; ++i) round();  // the log goes on past its first block
+    EXPECT_EQ(rec.CountPlays("venom_die_sound_effect"), 2001);
+    EXPECT_EQ(rec.CountPlays("venom_hit_sound_effect"), 2001);
+    EXPECT_EQ(rec.CountPlays("coin"), 0);
+    ASSERT_EQ(rec.Events().size(), 3u * 2001);
+    const AudioEvent& stop = rec.Events()[3 * 2000 + 2];
+    EXPECT_EQ(stop.kind, AudioEvent::Kind::Stop);
+    EXPECT_EQ(stop.source, "sound_source_of_the_ship");
+    EXPECT_EQ(stop.clip, "venom_die_sound_effect");
+    EXPECT_EQ(rec.Events()[1].kind, AudioEvent::Kind::OneShot);
+    EXPECT_EQ(rec.Events()[1].source, "sound_source_of_the_hits");
+    rec.ClearEvents();
+    EXPECT_TRUE(rec.Events().empty());
+    EXPECT_EQ(rec.CountPlays("venom_die_sound_effect"), 0);
+    round();
+    ASSERT_EQ(rec.Events().size(), 3u);
+    EXPECT_EQ(rec.Events()[0].clip, "venom_die_sound_effect");
 }
 
 TEST_F(RecordingAudio, PlayRestartsAndStopEndsEverything) {

@@ -270,6 +270,33 @@ TEST_F(SceneTest, DestroyedObjectMovedUnderAnotherDestroyedOneGoesOnce) {
     }
 }
 
+// Effects and icons are destroyed during play; once a few frames did so, more of them allocate nothing.
+TEST_F(SceneTest, DestroyingTreesAllocatesNothingOnceWarm) {
+    auto tree = [] {
+        GameObject* root = GameObject::Create("root");
+        for (int i = 0; i < 6; ++i) GameObject::Create("child", &root->transform());
+        GameObject::Create("grandchild", root->transform().GetChild(0));
+        return root;
+    };
+    for (int i = 0; i < 2; ++i) {  // the lists grow to what a frame destroys
+        GameObject::Destroy(tree());
+        GameObject::Destroy(tree());
+        Frame();
+    }
+    std::vector<GameObject*> trees;
+    for (int i = 0; i < 20; ++i) trees.push_back(tree());
+    const size_t alive = scene.ObjectCount();
+    const auto before = testalloc::Count();
+    for (int i = 0; i < 20; i += 2) {
+        GameObject::Destroy(trees[i]);
+        GameObject::Destroy(trees[i + 1]);
+        GameObject::Destroy(trees[i]);  // twice: still one destroy
+        Frame();
+    }
+    EXPECT_EQ(testalloc::Count(), before);
+    EXPECT_EQ(scene.ObjectCount(), alive - 20 * 8);
+}
+
 // Pools toggle and re-parent objects every frame; once warm that must not touch the heap.
 TEST_F(SceneTest, TogglingAndReparentingATreeAllocatesNothingOnceWarm) {
     GameObject* a = GameObject::Create("a");

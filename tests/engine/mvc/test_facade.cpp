@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/AllocCounter.h"
 #include "engine/mvc/Mvc.h"
 
 using namespace engine;
@@ -368,4 +369,37 @@ TEST_F(FacadeTest, ResetInstanceStartsOver) {
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(F().HasMediator("A"));
     (void)first;
+}
+
+// Hears one name and notes only where it was, so that the send is all a count sees.
+class Counting : public Mediator {
+public:
+    Counting() : Mediator("LISTENER_OF_THE_COINS") {}
+    std::vector<std::string> ListNotificationInterests() const override { return {"BATTLE_VIEW_GET_COIN_ANI"}; }
+    void HandleNotification(const Notification& n) override {
+        ++heard;
+        seen = &n.Name();
+    }
+    int heard = 0;
+    const std::string* seen = nullptr;
+};
+
+TEST_F(FacadeTest, ASendOfALongNameCopiesNoName) {
+    auto m = std::make_shared<Counting>();
+    ASSERT_TRUE(F().RegisterMediator(m));
+    F().SendNotification("BATTLE_VIEW_GET_COIN_ANI");
+    const std::string nobody = "NOBODY_LISTENS_TO_THIS_ONE_EITHER";
+    F().SendNotification(nobody);
+    testalloc::Counter counter;
+    for (int i = 0; i < 10; ++i) {
+        F().SendNotification("BATTLE_VIEW_GET_COIN_ANI", 7);
+        F().SendNotification(nobody);
+    }
+    EXPECT_EQ(counter.Allocations(), 0u);
+    EXPECT_EQ(m->heard, 11);
+    ASSERT_NE(m->seen, nullptr);
+    EXPECT_EQ(*m->seen, "BATTLE_VIEW_GET_COIN_ANI");
+    const Notification n(std::string("BATTLE_VIEW_GET_COIN_ANI"), 1);
+    EXPECT_EQ(&n.Name(), m->seen);  // one copy of each name
+    EXPECT_EQ(Notification("NOBODY_LISTENS_TO_THIS_ONE_EITHER").Name(), "NOBODY_LISTENS_TO_THIS_ONE_EITHER");
 }

@@ -241,6 +241,31 @@ TEST(Particles, NoAllocationOnceWarmAndOneMeshItem) {
     EXPECT_EQ(nb.Triangles(0).size(), static_cast<size_t>(ps->particleCount() * 6));
 }
 
+TEST(Particles, RecolouringAndCopyingKeysAllocateNothingAndManyKeysStillEvaluate) {
+    Scene scene;
+    ParticleSystem* ps = MakeSystem("recolour", 3);
+    const Color green{0, 1, 0, 1};
+    {
+        testalloc::Counter counter;
+        ps->colorOverLifetime = Gradient::Constant(green);  // what a virus's colour change does
+        const Curve copy = ps->sizeOverLifetime;
+        const Gradient other = ps->colorOverLifetime;
+        EXPECT_EQ(counter.Allocations(), 0u);
+        EXPECT_FLOAT_EQ(copy.Evaluate(0.25f), 0.75f);
+        EXPECT_EQ(other.Evaluate(0.5f), green);
+    }
+    // Past the keys kept inline, the list moves to the heap and reads the same.
+    Curve ramp;
+    for (int i = 0; i <= 20; ++i) ramp.keys.push_back({i / 20.0f, static_cast<float>(i % 2)});
+    ASSERT_EQ(ramp.keys.size(), 21u);
+    for (int i = 0; i <= 20; ++i) EXPECT_FLOAT_EQ(ramp.Evaluate(i / 20.0f), static_cast<float>(i % 2)) << i;
+    EXPECT_FLOAT_EQ(ramp.Evaluate(0.025f), 0.5f);
+    const Curve copied = ramp;
+    EXPECT_FLOAT_EQ(copied.keys.back().value, 0);
+    ramp.keys.clear();
+    EXPECT_FLOAT_EQ(ramp.Evaluate(0.3f), 1);  // empty means constant 1
+}
+
 TEST(Particles, PlayOnAwakeStartsAtTheFirstUpdateAfterSetUp) {
     Scene scene;
     Time::Reset();

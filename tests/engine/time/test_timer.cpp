@@ -430,6 +430,21 @@ TEST_F(TimerTest, OwnedTimerCancelledFromItsOwnersDestroyDuringTheFrame) {
     EXPECT_EQ(fired, 0);
 }
 
+TEST_F(TimerTest, RegisteringAfterTimersEndedReusesTheirMemory) {
+    int completions = 0;
+    auto wave = [&] {
+        for (int i = 0; i < 8; ++i) Timer::Register(0.05f * static_cast<float>(i + 1), [&completions] { ++completions; });
+        Timer kept = Timer::Register(0.01f, nullptr);  // a handle held past the end
+        for (int i = 0; i < 40; ++i) Frame();
+        EXPECT_TRUE(kept.IsCompleted());
+    };
+    wave();
+    const auto before = testalloc::Count();
+    for (int i = 0; i < 5; ++i) wave();
+    EXPECT_EQ(testalloc::Count(), before);
+    EXPECT_EQ(completions, 6 * 8);
+}
+
 TEST_F(TimerTest, UpdatingMakesNoAllocationOnceWarm) {
     std::vector<Timer> timers;
     float sink = 0;

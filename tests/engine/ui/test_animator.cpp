@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "UiTestUtil.h"
+#include "common/AllocCounter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animator.h"
 
@@ -160,4 +161,32 @@ TEST_F(UiTest, AnimatorDrivesSpriteRenderersOfWorldObjects) {
     EXPECT_NEAR(sr->color.a, 0.5f, 1e-3f);
     EXPECT_NEAR(ship->transform().localScale().y, 2, 1e-3f);
     EXPECT_FLOAT_EQ(ship->transform().localScale().z, 1);
+}
+
+TEST_F(UiTest, ReplayingAStateToItsEndAllocatesNothing) {
+    // Names longer than a short string's buffer, as the effects' are.
+    GameObject* fx = GameObject::Create("effect_venom_bomb_light");
+    GameObject::Create("Glow", &fx->transform())->AddComponent<SpriteRenderer>();
+    nlohmann::json j = nlohmann::json::parse(R"({"states": [{"name": "anim_effect_venom_bomb", "tracks": [
+        {"path": "Glow", "property": "alpha", "keys": [[0, 1], [0.25, 0]]},
+        {"path": "Glow", "property": "scale", "keys": [[0, 1], [0.25, 2]]},
+        {"path": "", "property": "rotation", "keys": [[0, 0], [0.25, 30]]}]}]})");
+    auto* anim = static_cast<Animator*>(fx->AddComponent(std::make_unique<Animator>(), &j));
+    int ends = 0;
+    std::string last;
+    anim->stateEnded.AddListener([&](const std::string& n) { last = n; });
+    last.reserve(64);
+    auto playToEnd = [&] {
+        anim->Play("anim_effect_venom_bomb", [&] { ++ends; });
+        for (int i = 0; i < 20; ++i) anim->Advance(1.0f / 60);
+    };
+    playToEnd();
+    ASSERT_EQ(ends, 1);
+    testalloc::Counter counter;
+    playToEnd();
+    playToEnd();
+    EXPECT_EQ(counter.Allocations(), 0u);
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(last, "anim_effect_venom_bomb");
+    EXPECT_NEAR(fx->transform().localRotation(), 30, 1e-3f);
 }
