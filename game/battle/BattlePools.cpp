@@ -8,6 +8,7 @@
 #include "game/battle/rewards/FloatRewards.h"
 #include "game/data/GameData.h"
 #include "game/data/ResPath.h"
+#include "game/services/NativeBridge.h"
 #include "game/battle/effects/EffectManager.h"
 #include "game/battle/items/ItemManagers.h"
 #include "game/battle/levels/LevelCommon.h"
@@ -38,4 +39,6 @@ void FillBattlePools(LevelCommon& level) {
     FloatPiecePool::Instance().Reserve(ResPath::FLOATCOIN, FloatRewards::BattleLayer(), field * perKill);
     // Every kill is recorded for the level's report.
     GameData::CoinInCurrentLevel.reserve(static_cast<size_t>(field));
+    // The kills vibrate through the device bridge; made now rather than at the first kill.
+    NativeBridge::Instance();
 }

@@ -6,7 +6,7 @@
 
 BulletManager::BulletManager() : _parent(BattleLayer::Sprite()) {}
 
-Bullet* BulletManager::SpawnBullet(BulletType key, const std::string& path) {
+Bullet* BulletManager::SpawnBullet(BulletType key, std::string_view path) {
     PoolList& pool = _poolDic[key];
     std::vector<Bullet*>& list = pool.bullets;
     std::size_t& first = pool.firstFree;

@@ -2,6 +2,7 @@
 // The bullet pools by kind: parked bullets are reused, the lists only grow.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -12,10 +13,10 @@ class BulletManager : public Singleton<BulletManager> {
 public:
     /// The first parked bullet of the kind, or a new one from the template; null when the object is not a T.
     template <class T>
-    T* Spawn(BulletType key, const std::string& path) {
+    T* Spawn(BulletType key, std::string_view path) {
         return dynamic_cast<T*>(SpawnBullet(key, path));
     }
-    Bullet* SpawnBullet(BulletType key, const std::string& path);
+    Bullet* SpawnBullet(BulletType key, std::string_view path);
 
     /// Parks every live bullet (pass, fail, an in-battle dialogue).
     void Clean();
