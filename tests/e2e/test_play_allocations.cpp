@@ -24,22 +24,22 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name << " (level "
 class PlayAllocations : public ::testing::TestWithParam<LevelCase> {};
 
 const LevelCase kLevels[] = {
-    {"FirstLevel", {1}, 60, 2.6},
+    {"FirstLevel", {1}, 60, 1.9},
     // Four generations of splitting viruses; from level 13 the side weapons fire too, and their bullet
     // pools still grow during the level.
-    {"ManySplits", {18}, 60, 0.8},
+    {"ManySplits", {18}, 60, 0.6},
     {"Boss", {10}, 60, 0.5},
     // Each special kind on its own level and combine row, with the guns of the kinds' runs.
     {"Healer", {8, 15, 10}, 60, 1.6},
-    {"Slower", {12, 23, 1}, 60, 0.8},
-    {"Spawner", {16, 31, 10}, 60, 3.4},
-    {"Tracker", {20, 39, 6}, 60, 1.3},
+    {"Slower", {12, 23, 1}, 60, 0.7},
+    {"Spawner", {16, 31, 10}, 60, 2.9},
+    {"Tracker", {20, 39, 6}, 60, 1.1},
     {"Regenerator", {30, 59, 10}, 60, 0.8},
-    {"Splasher", {27, 54, 10}, 60, 1.2},
-    {"Sprinter", {36, 72, 10}, 60, 0.9},
+    {"Splasher", {27, 54, 10}, 60, 1.0},
+    {"Sprinter", {36, 72, 10}, 60, 0.7},
     {"Blaster", {41, 81, 10}, 60, 0.7},
     {"Teamer", {55, 109, 10}, 60, 0.7},
-    {"Copier", {55, 110, 10}, 60, 1.0},
+    {"Copier", {55, 110, 10}, 60, 0.8},
 };
 
 }  // namespace
