@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "game/battle/BallManager.h"
+#include "game/battle/bullets/BulletManager.h"
 #include "game/battle/coins/CoinValueManager.h"
+#include "game/battle/role/Player.h"
+#include "game/battle/role/RoleManager.h"
 #include "game/battle/rewards/FloatPiecePool.h"
 #include "game/battle/rewards/FloatRewards.h"
 #include "game/data/GameData.h"
@@ -39,6 +42,10 @@ void FillBattlePools(LevelCommon& level) {
     FloatPiecePool::Instance().Reserve(ResPath::FLOATCOIN, FloatRewards::BattleLayer(), field * perKill);
     // Every kill is recorded for the level's report.
     GameData::CoinInCurrentLevel.reserve(static_cast<size_t>(field));
+    // The main gun's bullets, for the gun the ship starts the level with.
+    if (Player* ship = RoleManager::Instance().GetLeaderObj())
+        BulletManager::Instance().Reserve(GameData::PlayerBulletType, GameData::PlayerBulletResPath,
+                                          ship->BulletsInFlightAtMost());
     // The kills vibrate through the device bridge; made now rather than at the first kill.
     NativeBridge::Instance();
 }

@@ -32,7 +32,7 @@ const LevelCase kLevels[] = {
     // Each special kind on its own level and combine row, with the guns of the kinds' runs.
     {"Healer", {8, 15, 10}, 60, 1.6},
     {"Slower", {12, 23, 1}, 60, 0.7},
-    {"Spawner", {16, 31, 10}, 60, 2.9},
+    {"Spawner", {16, 31, 10}, 60, 2.7},
     {"Tracker", {20, 39, 6}, 60, 1.1},
     {"Regenerator", {30, 59, 10}, 60, 0.8},
     {"Splasher", {27, 54, 10}, 60, 1.0},

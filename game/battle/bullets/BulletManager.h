@@ -1,5 +1,6 @@
 #pragma once
 // The bullet pools by kind: parked bullets are reused, the lists only grow.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ public:
     int LiveCount() const;
     /// Bullets handed out so far, reused ones included.
     long long SpawnCount() const { return _spawnCount; }
+    /// Builds spares of the kind (template `path`) at a level's set-up until its pool and spares hold
+    /// `count`; a spare wakes and joins the pool only where a new bullet would have been made.
+    void Reserve(BulletType key, std::string_view path, int count);
+    int SpareCount(BulletType key) const;
 
 private:
     friend class Singleton<BulletManager>;
@@ -41,6 +46,7 @@ private:
         std::size_t firstFree = 0;
     };
     std::map<BulletType, PoolList> _poolDic;
+    std::map<BulletType, std::vector<std::uint64_t>> _spares;  // object ids, not awake yet
     engine::Transform* _parent = nullptr;
     long long _spawnCount = 0;
 };
