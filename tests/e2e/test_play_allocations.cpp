@@ -5,9 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <ostream>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "game/battle/BallManager.h"
+#include "game/battle/Spares.h"
+#include "game/battle/effects/EffectManager.h"
+#include "game/battle/effects/VenomBombEffect.h"
+#include "game/battle/levels/LevelCommon.h"
 #include "tests/e2e/LevelPlay.h"
 
 namespace {
@@ -57,4 +64,42 @@ TEST_P(PlayAllocations, StayWithinTheLevelsBudgetAfterTheFirstSecond) {
     EXPECT_LE(play.PerFrame(), c.budgetPerFrame) << play.allocations << " allocations in " << play.frames
                                                  << " frames; the worst frame, " << play.worstFrame << ", made "
                                                  << play.worst << " (CELLBURST_ALLOC_TRACE=1 prints their stacks)";
+}
+
+// The pools a level fills at its set-up: as many viruses of each kind as its records can have on the
+// field at once and every effect to its cap, all still asleep, and a played level draws on them
+// instead of making new objects.
+TEST(LevelPools, AreFilledAtSetUpAsleepAndPlayTakesFromThem) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    GameHarness::Options o = GameHarness::ReturningPlayer();
+    o.seed = 3;
+    o.memoryStore = true;
+    GameHarness game(o);
+    ASSERT_TRUE(game.Boot());
+    GameData::SetCurLevel(18 - 1);
+    game.Step(2);
+    engine::Vec2 finger;
+    ASSERT_TRUE(e2e::PressStartArea(game, finger, {540, 360}));
+    LevelCommon& level = BallManager::Instance().GetLevelCommon();
+    const std::map<std::string, int> need = level.VirusesAtMost();
+    ASSERT_FALSE(need.empty());
+    for (const auto& [path, count] : need) {
+        EXPECT_GE(static_cast<int>(level.PoolObjects(path).size()) + level.ReserveCount(path), count) << path;
+        EXPECT_GT(level.ReserveCount(path), 0) << path;
+    }
+    EXPECT_EQ(static_cast<int>(EffectManager::Instance().Pool("eff_venom_bomb").size()) +
+                  EffectManager::Instance().SpareCount("eff_venom_bomb"),
+              VenomBombEffect::COUNT_MAX);
+    // Asleep: under an inactive holder, so nothing of theirs has run or joined the physics world.
+    ASSERT_NE(spares::Holder(), nullptr);
+    EXPECT_FALSE(spares::Holder()->gameObject().activeInHierarchy());
+    for (int f = 0; f < 60 * 60 && game.Count("GAME_PASS") == 0; ++f) {
+        GameData::IsHurt = true;
+        e2e::FollowStep(game, finger);
+    }
+    for (const auto& [path, count] : need)
+        EXPECT_LE(static_cast<int>(level.PoolObjects(path).size()) + level.ReserveCount(path), count)
+            << path << ": play made viruses beyond what the level's tables allow";
+    EXPECT_LT(EffectManager::Instance().SpareCount("eff_venom_bomb"), VenomBombEffect::COUNT_MAX)
+        << "the explosions came from the spares";
 }
