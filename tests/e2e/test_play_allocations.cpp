@@ -59,8 +59,8 @@ TEST_P(PlayAllocations, StayWithinTheLevelsBudgetAfterTheFirstSecond) {
     const e2e::LevelPlay play = e2e::PlayLevel(c.choice, c.seconds);
     ASSERT_TRUE(play.started);
     ASSERT_GT(play.frames, 300);
-    std::printf("%s: %.3f allocations per frame over %ld frames, worst %llu\n", c.name, play.PerFrame(), play.frames,
-                static_cast<unsigned long long>(play.worst));
+    std::printf("%s: %.3f allocations per frame over %ld frames, worst %llu; set-up frame %.2f ms\n", c.name,
+                play.PerFrame(), play.frames, static_cast<unsigned long long>(play.worst), play.setupSeconds * 1000);
     EXPECT_LE(play.PerFrame(), c.budgetPerFrame) << play.allocations << " allocations in " << play.frames
                                                  << " frames; the worst frame, " << play.worstFrame << ", made "
                                                  << play.worst << " (CELLBURST_ALLOC_TRACE=1 prints their stacks)";
