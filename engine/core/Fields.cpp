@@ -8,7 +8,15 @@ void FromJson(const nlohmann::json& j, float& out) { out = j.get<float>(); }
 void FromJson(const nlohmann::json& j, double& out) { out = j.get<double>(); }
 void FromJson(const nlohmann::json& j, int& out) { out = j.get<int>(); }
 void FromJson(const nlohmann::json& j, bool& out) { out = j.get<bool>(); }
-void FromJson(const nlohmann::json& j, std::string& out) { out = j.get<std::string>(); }
+void FromJson(const nlohmann::json& j, std::string& out) {
+    if (!j.is_string()) out = j.get<std::string>();  // throws the usual type error
+    out.assign(j.get_ref<const std::string&>());   // into the capacity `out` has
+}
+
+void FromJson(const nlohmann::json& j, std::string_view& out) {
+    if (!j.is_string()) (void)j.get<std::string>();  // throws the usual type error
+    out = j.get_ref<const std::string&>();
+}
 
 void FromJson(const nlohmann::json& j, Vec2& out) {
     if (!j.is_array() || j.size() != 2) throw std::invalid_argument("expected [x, y]");

@@ -3,6 +3,7 @@
 // absent and throws (nlohmann::json::exception or std::invalid_argument) when the value has the wrong type (the template loader
 // reports it with the template's path).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,8 @@ void FromJson(const nlohmann::json& j, double& out);
 void FromJson(const nlohmann::json& j, int& out);
 void FromJson(const nlohmann::json& j, bool& out);
 void FromJson(const nlohmann::json& j, std::string& out);
+/// A view into the JSON itself (for a value only looked at while reading the fields).
+void FromJson(const nlohmann::json& j, std::string_view& out);
 void FromJson(const nlohmann::json& j, Vec2& out);  // [x, y]
 void FromJson(const nlohmann::json& j, Vec3& out);  // [x, y] or [x, y, z]
 void FromJson(const nlohmann::json& j, Color& out);  // [r, g, b(, a)] in 0..1, or "#RRGGBB" / "#RRGGBBAA"

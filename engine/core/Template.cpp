@@ -18,8 +18,14 @@ std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
     return f;
 }
 
+// Looked up by the caller's path as it is, without making a key string.
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct TemplateCache {
-    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> byPath;
+    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>, PathHash, std::equal_to<>> byPath;
     std::vector<Templates::NodeReader> readers;
 };
 TemplateCache& Cache() {
@@ -87,8 +93,8 @@ bool CheckNode(const nlohmann::json& node, const std::string& where, std::string
 
 std::shared_ptr<const nlohmann::json> LoadChecked(std::string_view path) {
     TemplateCache& cache = Cache();
-    std::string key(path);
-    if (auto it = cache.byPath.find(key); it != cache.byPath.end()) return it->second;
+    if (auto it = cache.byPath.find(path); it != cache.byPath.end()) return it->second;
+    const std::string key(path);
     std::string error;
     auto json = Resources::LoadJson(path, &error);
     if (!json) {
@@ -115,56 +121,70 @@ void ApplyTransform(GameObject& go, const nlohmann::json& node) {
 }
 
 void ApplyNodeProperties(GameObject& go, const nlohmann::json& node) {
-    std::string name;
-    if (ReadField(node, "name", name)) go.SetName(name);
+    std::string_view name;
+    if (ReadField(node, "name", name)) go.SetName(std::string(name));
     int layer = 0;
     if (ReadField(node, "layer", layer)) go.SetLayer(layer);
-    std::string tag;
-    if (ReadField(node, "tag", tag)) go.SetTag(tag);
+    std::string_view tag;
+    if (ReadField(node, "tag", tag)) go.SetTag(std::string(tag));
     ApplyTransform(go, node);
 }
 
-GameObject* Build(const nlohmann::json& node, Transform* parent, const std::string& source, int depth);
+GameObject* Build(const nlohmann::json& node, Transform* parent, std::string_view source, int depth);
 
 // Node readers parse fields of the node itself, so a wrong type there is the template's fault too.
-void RunReaders(GameObject& go, const nlohmann::json& node, const std::string& source) {
+void RunReaders(GameObject& go, const nlohmann::json& node, std::string_view source) {
     for (const auto& reader : Cache().readers) {
         try {
             reader(go, node);
         } catch (const std::exception& e) {
-            Log::Error("template error: " + source + ": node " + go.name() + ": " + e.what());
+            Log::Error("template error: " + std::string(source) + ": node " + go.name() + ": " + e.what());
         }
     }
 }
 
+// The cached template whose nodes are being built now (innermost), null for an in-memory node.
+const std::shared_ptr<const nlohmann::json>* g_building = nullptr;
+
+struct BuildingScope {
+    const std::shared_ptr<const nlohmann::json>* saved;
+    explicit BuildingScope(const std::shared_ptr<const nlohmann::json>* now) : saved(g_building) { g_building = now; }
+    ~BuildingScope() { g_building = saved; }
+    BuildingScope(const BuildingScope&) = delete;
+    BuildingScope& operator=(const BuildingScope&) = delete;
+};
+
 // The templates being instanced right now, outermost first; one that refers back to itself stops there.
-std::vector<std::string>& Chain() {
-    static std::vector<std::string> chain;
+std::vector<std::string_view>& Chain() {
+    static std::vector<std::string_view> chain;
     return chain;
 }
 
 // Creates the node's object inactive (so nothing wakes before the whole tree exists) and fills it.
-GameObject* BuildInactive(const nlohmann::json& node, Transform* parent, const std::string& source, int depth,
+GameObject* BuildInactive(const nlohmann::json& node, Transform* parent, std::string_view source, int depth,
                           bool& active) {
     active = true;
     ReadField(node, "active", active);
     if (depth > kMaxTemplateDepth) {
-        Log::Error("template error: " + source + ": templates nested too deep");
+        Log::Error("template error: " + std::string(source) + ": templates nested too deep");
         return nullptr;
     }
     GameObject* go = nullptr;
     if (auto it = node.find("template"); it != node.end()) {
-        std::string inner = it->get<std::string>();
+        const std::string& inner = it->get_ref<const std::string&>();
         auto& chain = Chain();
         if (inner == source || std::find(chain.begin(), chain.end(), inner) != chain.end()) {
-            Log::Error("template error: " + source + ": template " + inner + " contains itself");
+            Log::Error("template error: " + std::string(source) + ": template " + inner + " contains itself");
             return nullptr;
         }
         auto innerJson = LoadChecked(inner);
         if (!innerJson) return nullptr;
         bool innerActive = true;
         chain.push_back(source);
-        go = BuildInactive(*innerJson, parent, inner, depth + 1, innerActive);
+        {
+            BuildingScope building(&innerJson);
+            go = BuildInactive(*innerJson, parent, inner, depth + 1, innerActive);
+        }
         chain.pop_back();
         if (!go) return nullptr;
         ApplyNodeProperties(*go, node);  // the referencing node overrides name, layer, tag and transform
@@ -178,17 +198,17 @@ GameObject* BuildInactive(const nlohmann::json& node, Transform* parent, const s
     RunReaders(*go, node, source);
     if (auto it = node.find("components"); it != node.end()) {
         for (const auto& c : *it) {
-            const std::string type = c["type"].get<std::string>();
+            const std::string& type = c.find("type")->get_ref<const std::string&>();
             auto component = ComponentRegistry::Create(type);
             if (!component) {
-                Log::Error("template error: " + source + ": unknown component type \"" + type + "\" on " +
+                Log::Error("template error: " + std::string(source) + ": unknown component type \"" + type + "\" on " +
                            go->name());
                 continue;
             }
             try {
                 go->AddComponent(std::move(component), &c);
             } catch (const std::exception& e) {
-                Log::Error("template error: " + source + ": component \"" + type + "\" on " + go->name() + ": " +
+                Log::Error("template error: " + std::string(source) + ": component \"" + type + "\" on " + go->name() + ": " +
                            e.what());
             }
         }
@@ -200,7 +220,7 @@ GameObject* BuildInactive(const nlohmann::json& node, Transform* parent, const s
 }
 
 // Builds a node and gives it its own active flag; used for children, whose parent is still inactive.
-GameObject* Build(const nlohmann::json& node, Transform* parent, const std::string& source, int depth) {
+GameObject* Build(const nlohmann::json& node, Transform* parent, std::string_view source, int depth) {
     bool active = true;
     GameObject* go = BuildInactive(node, parent, source, depth, active);
     if (go) go->SetActive(active);
@@ -235,14 +255,18 @@ GameObject* Templates::InstantiateNode(const nlohmann::json& node, Transform* pa
     }
     // The root is built inactive and switched on last, so Awake and OnEnable run once, in tree order,
     // with every object and component of the tree in place.
+    BuildingScope building(nullptr);
     return Build(node, parent, src, 0);
 }
 
 GameObject* Templates::Instantiate(std::string_view path, Transform* parent) {
     auto json = LoadChecked(path);
     if (!json) return nullptr;
-    return Build(*json, parent, std::string(path), 0);
+    BuildingScope building(&json);
+    return Build(*json, parent, path, 0);
 }
+
+std::shared_ptr<const nlohmann::json> Templates::Building() { return g_building ? *g_building : nullptr; }
 
 bool Templates::Preload(std::string_view path) { return LoadChecked(path) != nullptr; }
 

@@ -41,6 +41,10 @@ public:
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
     /// Builds an object tree from an in-memory node; `source` names it in error lines.
     static GameObject* InstantiateNode(const nlohmann::json& node, Transform* parent, std::string_view source);
+    /// While a component of a cached template is made (its Deserialize), that template (the innermost
+    /// for nested ones); null otherwise, and for InstantiateNode. Data parsed from a node can keep the
+    /// node alive with it instead of copying it.
+    static std::shared_ptr<const nlohmann::json> Building();
     /// Loads, checks and caches a template without instancing it.
     static bool Preload(std::string_view path);
     /// The cached, checked template at `path` (loaded now if need be); null when missing or malformed.

@@ -77,6 +77,7 @@ void Facade::InitializeFacade() {
 
 void Facade::RegisterCommand(const std::string& name, CommandFactory factory) {
     if (!factory) return;
+    Notification::KeepName(name);  // so that its first send copies nothing either
     _commands[name] = std::move(factory);
 }
 
@@ -116,6 +117,7 @@ bool Facade::RegisterMediator(std::shared_ptr<Mediator> mediator) {
     Mediator& m = *mediator;
     MediatorEntry entry{mediator, m.ListNotificationInterests()};
     for (const std::string& name : entry.interests) {
+        Notification::KeepName(name);
         auto& list = _observers[name];
         if (std::find(list.begin(), list.end(), mediator) == list.end()) list.push_back(mediator);
     }

@@ -35,7 +35,7 @@ void LineRenderer::Deserialize(const nlohmann::json& fields) {
     if (ReadField(fields, "color", c)) SetColor(c);
     ReadField(fields, "startColor", startColor);
     ReadField(fields, "endColor", endColor);
-    std::string path;
+    std::string_view path;
     if (ReadField(fields, "sprite", path)) sprite = path.empty() ? nullptr : Sprites::Get(path);
 }
 

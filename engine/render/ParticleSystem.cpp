@@ -293,7 +293,7 @@ void ParticleSystem::Deserialize(const nlohmann::json& f) {
     if (ReadField(f, "startColor2", startColor2)) randomStartColor = true;
     ReadField(f, "randomStartColor", randomStartColor);
     ReadField(f, "gravityModifier", gravityModifier);
-    std::string s;
+    std::string_view s;
     if (ReadField(f, "simulationSpace", s)) simulationSpace = s == "World" ? SimulationSpace::World : SimulationSpace::Local;
     ReadField(f, "useUnscaledTime", useUnscaledTime);
     ReadField(f, "maxParticles", maxParticles);
@@ -343,9 +343,9 @@ ParticleSystemRenderer::ParticleSystemRenderer() {
 
 void ParticleSystemRenderer::Deserialize(const nlohmann::json& fields) {
     Renderer::Deserialize(fields);
-    std::string path;
+    std::string_view path;
     if (ReadField(fields, "sprite", path)) sprite = path.empty() ? nullptr : Sprites::Get(path);
-    std::string mode;
+    std::string_view mode;
     if (ReadField(fields, "renderMode", mode)) {
         renderMode = mode == "Stretch" || mode == "StretchedBillboard" ? ParticleRenderMode::StretchedBillboard
                                                                         : ParticleRenderMode::Billboard;

@@ -9,7 +9,7 @@ namespace engine {
 
 void Renderer::Deserialize(const nlohmann::json& fields) {
     ReadField(fields, "sortingOrder", sortingOrder);
-    std::string m;
+    std::string_view m;
     if (ReadField(fields, "material", m)) material = ParseMaterial(m);
 }
 
@@ -43,7 +43,7 @@ Rect SpriteRenderer::localBounds() const {
 
 void SpriteRenderer::Deserialize(const nlohmann::json& fields) {
     Renderer::Deserialize(fields);
-    std::string path;
+    std::string_view path;
     if (ReadField(fields, "sprite", path)) SetSprite(path);
     ReadField(fields, "color", color);
     ReadField(fields, "flipX", flipX);

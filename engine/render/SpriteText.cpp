@@ -6,6 +6,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
 
 namespace engine {
 
@@ -51,6 +52,30 @@ const Sprite* SpriteText::Glyph(unsigned char c) {
     return set.glyphs[c];
 }
 
+// A glyph with no file is left to its first use, which reports it as before.
+int SpriteText::WarmGlyphs(const std::string& atlas, const std::string& prefix) {
+    GlyphSet& set = SetFor(atlas, prefix);
+    if (set.generation != Sprites::Generation()) {
+        set.looked.fill(false);
+        set.generation = Sprites::Generation();
+    }
+    int found = 0;
+    std::string path;
+    for (int c = '!'; c <= '~'; ++c) {
+        const auto i = static_cast<size_t>(c);
+        if (set.looked[i]) {
+            found += set.glyphs[i] != nullptr;
+            continue;
+        }
+        path.assign(atlas).append("/").append(prefix).push_back(static_cast<char>(c));
+        if (!Resources::Resolve(path, {".png"})) continue;
+        set.glyphs[i] = Sprites::Get(path);
+        set.looked[i] = true;
+        found += set.glyphs[i] != nullptr;
+    }
+    return found;
+}
+
 float SpriteText::width() const {
     float w = 0;
     int n = 0;
@@ -68,12 +93,12 @@ void SpriteText::Deserialize(const nlohmann::json& fields) {
     Renderer::Deserialize(fields);
     ReadField(fields, "atlas", atlas);
     ReadField(fields, "prefix", prefix);
-    std::string a;
+    std::string_view a;
     if (ReadField(fields, "alignment", a)) alignment = a == "Left" ? HAlign::Left : a == "Right" ? HAlign::Right : HAlign::Center;
     ReadField(fields, "characterSpacing", characterSpacing);
     ReadField(fields, "characterSize", characterSize);
     ReadField(fields, "color", color);
-    std::string t;
+    std::string_view t;
     if (ReadField(fields, "text", t)) SetText(t);
     _set = nullptr;  // the atlas or prefix may have changed
     for (char ch : _text) Glyph(static_cast<unsigned char>(ch));

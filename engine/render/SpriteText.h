@@ -22,6 +22,10 @@ public:
     Color color = Color::White();
 
     void SetText(std::string_view text);
+    /// Loads every glyph of `atlas` + "/" + `prefix` that has a file, so that texts of the set show new
+    /// characters in play without loading them (WarmTemplate does this for the texts a template makes).
+    /// Returns how many it found.
+    static int WarmGlyphs(const std::string& atlas, const std::string& prefix);
     const std::string& text() const { return _text; }
     /// Total width in local units of the current text.
     float width() const;

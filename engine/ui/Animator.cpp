@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "engine/io/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -118,27 +120,67 @@ void Animator::RegisterProperty(std::string name, int dims, Applier apply, bool 
 
 bool Animator::HasProperty(std::string_view name) { return Properties().count(name) != 0; }
 
-Animator::Animator() { _wantsLateUpdate = false; }
 
-void Animator::AddState(AnimState state) {
+namespace {
+
+void Prepare(AnimState& state) {
     for (auto& tr : state.tracks) {
         std::stable_sort(tr.keys.begin(), tr.keys.end(), [](const AnimKey& a, const AnimKey& b) { return a.time < b.time; });
     }
     state.length = StateLength(state);
-    // Binding a state reuses one list, sized here for the largest state rather than while playing.
-    _bound.reserve(state.tracks.size());
-    _endedName.reserve(state.name.size());
-    for (auto& s : _states) {
+}
+
+const std::shared_ptr<const std::vector<AnimState>>& NoStates() {
+    static const auto none = std::make_shared<const std::vector<AnimState>>();
+    return none;
+}
+
+// States parsed from template JSON, by the JSON they came from: instancing a template again shares them
+// instead of parsing and copying every key.
+struct ParsedStates {
+    std::shared_ptr<const nlohmann::json> owner;  // the template holding `source`, or the copy itself
+    const nlohmann::json* source;
+    std::shared_ptr<const std::vector<AnimState>> states;
+};
+std::unordered_multimap<std::size_t, ParsedStates>& Parsed() {
+    static std::unordered_multimap<std::size_t, ParsedStates> parsed;
+    return parsed;
+}
+
+}  // namespace
+
+Animator::Animator() : _states(NoStates()) { _wantsLateUpdate = false; }
+
+void Animator::Reserve(const AnimState& s) {
+    // Binding a state and reporting its end reuse one list and one name, sized here rather than while
+    // playing.
+    _bound.reserve(s.tracks.size());
+    _endedName.reserve(s.name.size());
+}
+
+namespace {
+// A state of a name already there replaces it; others go last.
+void Merge(std::vector<AnimState>& into, AnimState state) {
+    for (auto& s : into) {
         if (s.name == state.name) {
             s = std::move(state);
             return;
         }
     }
-    _states.push_back(std::move(state));
+    into.push_back(std::move(state));
+}
+}  // namespace
+
+void Animator::AddState(AnimState state) {
+    Prepare(state);
+    Reserve(state);
+    std::vector<AnimState> mine = *_states;
+    Merge(mine, std::move(state));
+    _states = std::make_shared<const std::vector<AnimState>>(std::move(mine));
 }
 
 bool Animator::HasState(std::string_view name) const {
-    return std::any_of(_states.begin(), _states.end(), [&](const AnimState& s) { return s.name == name; });
+    return std::any_of(_states->begin(), _states->end(), [&](const AnimState& s) { return s.name == name; });
 }
 
 void Animator::Play(std::string_view name) { Play(name, 0, 0); }
@@ -149,8 +191,8 @@ void Animator::Play(std::string_view name, std::function<void()> onEnd) {
 }
 
 void Animator::Play(std::string_view name, int /*layer*/, float normalizedTime) {
-    for (size_t i = 0; i < _states.size(); ++i) {
-        if (_states[i].name == name) {
+    for (size_t i = 0; i < _states->size(); ++i) {
+        if ((*_states)[i].name == name) {
             StartState(static_cast<int>(i), normalizedTime);
             return;
         }
@@ -160,7 +202,7 @@ void Animator::Play(std::string_view name, int /*layer*/, float normalizedTime) 
 
 void Animator::StartState(int index, float normalizedTime) {
     _current = index;
-    _time = normalizedTime * _states[static_cast<size_t>(index)].length;
+    _time = normalizedTime * (*_states)[static_cast<size_t>(index)].length;
     _endFired = false;
     Bind();
     if (isActiveAndEnabled()) {
@@ -174,7 +216,7 @@ void Animator::StartState(int index, float normalizedTime) {
 void Animator::Bind() {
     _bound.clear();
     if (_current < 0) return;
-    const AnimState& s = _states[static_cast<size_t>(_current)];
+    const AnimState& s = (*_states)[static_cast<size_t>(_current)];
     auto& props = Properties();
     for (const auto& tr : s.tracks) {
         Bound b;
@@ -188,7 +230,7 @@ void Animator::Bind() {
 
 void Animator::Sample() {
     if (_current < 0) return;
-    const AnimState& s = _states[static_cast<size_t>(_current)];
+    const AnimState& s = (*_states)[static_cast<size_t>(_current)];
     float t = _time;
     if (s.loop && s.length > 0) t = std::fmod(_time, s.length);
     else t = std::min(_time, std::max(s.length, 0.0f));
@@ -207,7 +249,7 @@ void Animator::Sample() {
 
 void Animator::Advance(float dt) {
     if (_current < 0) return;
-    const AnimState& s = _states[static_cast<size_t>(_current)];
+    const AnimState& s = (*_states)[static_cast<size_t>(_current)];
     _time += dt * _speed * s.speed;
     Sample();
     if (!_endFired && normalizedTime() >= 1) {
@@ -239,7 +281,7 @@ void Animator::OnEnable() {
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
     AnimatorStateInfo info;
     if (_current < 0) return info;
-    const AnimState& s = _states[static_cast<size_t>(_current)];
+    const AnimState& s = (*_states)[static_cast<size_t>(_current)];
     info.name = s.name;
     info.normalizedTime = normalizedTime();
     info.length = s.length;
@@ -249,12 +291,12 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
 
 const std::string& Animator::currentStateName() const {
     static const std::string kNone;
-    return _current < 0 ? kNone : _states[static_cast<size_t>(_current)].name;
+    return _current < 0 ? kNone : (*_states)[static_cast<size_t>(_current)].name;
 }
 
 float Animator::normalizedTime() const {
     if (_current < 0) return 0;
-    float len = _states[static_cast<size_t>(_current)].length;
+    float len = (*_states)[static_cast<size_t>(_current)].length;
     return len > 0 ? _time / len : 1.0f;
 }
 
@@ -265,7 +307,42 @@ void Animator::Deserialize(const nlohmann::json& f) {
     auto states = f.find("states");
     if (states == f.end()) return;
     if (!states->is_array()) throw std::invalid_argument("\"states\" must be an array");
-    for (const auto& js : *states) {
+    const bool fresh = _states->empty();
+    const std::size_t key = std::hash<nlohmann::json>{}(*states);
+    if (fresh) {
+        auto [from, to] = Parsed().equal_range(key);
+        for (auto it = from; it != to; ++it) {
+            if (*it->second.source == *states) {
+                _states = it->second.states;
+                for (const AnimState& st : *_states) Reserve(st);
+                return;
+            }
+        }
+    }
+    // Parsed into one list, published once (the states read before a bad one too).
+    std::vector<AnimState> mine = *_states;
+    auto publish = [&] { _states = std::make_shared<const std::vector<AnimState>>(std::move(mine)); };
+    try {
+        ParseStates(*states, mine);
+    } catch (...) {
+        publish();
+        throw;
+    }
+    publish();
+    if (fresh) {
+        // A template's node is kept alive with its template; an in-memory one is copied.
+        std::shared_ptr<const nlohmann::json> owner = Templates::Building();
+        const nlohmann::json* source = &*states;
+        if (!owner) {
+            owner = std::make_shared<const nlohmann::json>(*states);
+            source = owner.get();
+        }
+        Parsed().emplace(key, ParsedStates{std::move(owner), source, _states});
+    }
+}
+
+void Animator::ParseStates(const nlohmann::json& states, std::vector<AnimState>& into) {
+    for (const auto& js : states) {
         AnimState s;
         if (!ReadField(js, "name", s.name)) throw std::invalid_argument("an animator state needs a \"name\"");
         ReadField(js, "length", s.length);
@@ -281,7 +358,7 @@ void Animator::Deserialize(const nlohmann::json& f) {
                 if (pit == Properties().end())
                     throw std::invalid_argument("unknown animated property \"" + tr.property + "\"");
                 int dims = pit->second.dims;
-                std::string interp;
+                std::string_view interp;
                 if (ReadField(jt, "interpolation", interp)) tr.interpolation = ParseInterpolation(interp);
                 auto keys = jt.find("keys");
                 if (keys == jt.end() || !keys->is_array())
@@ -314,7 +391,9 @@ void Animator::Deserialize(const nlohmann::json& f) {
                 s.tracks.push_back(std::move(tr));
             }
         }
-        AddState(std::move(s));
+        Prepare(s);
+        Reserve(s);
+        Merge(into, std::move(s));
     }
 }
 

@@ -13,6 +13,7 @@
 // time reaches 1; an inactive or disabled animator does not advance, so it does not fire then. The
 // animator runs on scaled game time unless `useUnscaledTime` is set.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,7 @@ public:
 
     void AddState(AnimState state);
     bool HasState(std::string_view name) const;
-    const std::vector<AnimState>& states() const { return _states; }
+    const std::vector<AnimState>& states() const { return *_states; }
     int layerCount() const { return 1; }
 
     /// Starts `name` from its beginning (normalised time 0); an unknown name logs and does nothing.
@@ -102,7 +103,12 @@ private:
     void Sample();
     void Bind();
 
-    std::vector<AnimState> _states;
+    void Reserve(const AnimState& state);
+    void ParseStates(const nlohmann::json& states, std::vector<AnimState>& into);
+
+    // Shared by every animator made from the same "states" (instances of one template); AddState
+    // gives this animator a copy of its own first.
+    std::shared_ptr<const std::vector<AnimState>> _states;
     std::string _default;
     int _current = -1;
     float _time = 0;

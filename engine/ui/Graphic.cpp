@@ -96,7 +96,7 @@ void Graphic::Submit(DrawContext& ctx) {
 void Graphic::Deserialize(const nlohmann::json& f) {
     ReadField(f, "color", _color);
     ReadField(f, "raycastTarget", _raycastTarget);
-    std::string m;
+    std::string_view m;
     if (ReadField(f, "material", m)) _material = ParseMaterial(m);
 }
 
@@ -155,7 +155,7 @@ void Image::Draw(DrawContext& ctx, Color color) {
 
 void Image::Deserialize(const nlohmann::json& f) {
     Graphic::Deserialize(f);
-    std::string text;
+    std::string_view text;
     if (ReadField(f, "sprite", text)) SetSprite(text);
     if (ReadField(f, "imageType", text)) _type = ParseImageType(text);
     if (ReadField(f, "fillMethod", text)) _fillMethod = ParseFillMethod(text);
@@ -186,7 +186,7 @@ void RawImage::Draw(DrawContext& ctx, Color color) {
 
 void RawImage::Deserialize(const nlohmann::json& f) {
     Graphic::Deserialize(f);
-    std::string path;
+    std::string_view path;
     if (ReadField(f, "texture", path)) _texture = path.empty() ? nullptr : Textures::Load(path);
     if (auto it = f.find("uvRect"); it != f.end()) {
         std::vector<float> v;
@@ -233,7 +233,7 @@ void UiLineRenderer::Deserialize(const nlohmann::json& f) {
     if (ReadField(f, "lineColor", c)) startColor = endColor = c;
     ReadField(f, "startColor", startColor);
     ReadField(f, "endColor", endColor);
-    std::string path;
+    std::string_view path;
     if (ReadField(f, "sprite", path)) sprite = path.empty() ? nullptr : Sprites::Get(path);
 }
 
@@ -300,7 +300,7 @@ void Text::Deserialize(const nlohmann::json& f) {
     Graphic::Deserialize(f);
     ReadField(f, "text", _text);
     ReadField(f, "fontSize", _fontSize);
-    std::string a;
+    std::string_view a;
     if (ReadField(f, "alignment", a)) _alignment = ParseTextAnchor(a);
     ReadField(f, "wrap", _wrap);
     ReadField(f, "lineSpacing", _lineSpacing);

@@ -187,7 +187,7 @@ void InputField::Deserialize(const nlohmann::json& f) {
     ReadField(f, "readOnly", readOnly);
     ReadField(f, "textComponent", _textPath);
     ReadField(f, "placeholder", _placeholderPath);
-    std::string ct;
+    std::string_view ct;
     if (ReadField(f, "contentType", ct))
         _contentType = ct == "IntegerNumber" ? ContentType::IntegerNumber
                        : ct == "DecimalNumber" ? ContentType::DecimalNumber

@@ -243,7 +243,7 @@ void ScrollRect::Deserialize(const nlohmann::json& f) {
     ReadField(f, "viewport", _viewportPath);
     ReadField(f, "horizontal", horizontal);
     ReadField(f, "vertical", vertical);
-    std::string m;
+    std::string_view m;
     if (ReadField(f, "movementType", m))
         movementType = m == "Unrestricted" ? MovementType::Unrestricted
                        : m == "Clamped"    ? MovementType::Clamped

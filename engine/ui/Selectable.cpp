@@ -115,7 +115,7 @@ void Selectable::OnPointerExit(PointerEventData&) {
 
 void Selectable::Deserialize(const nlohmann::json& f) {
     ReadField(f, "interactable", _interactable);
-    std::string t;
+    std::string_view t;
     if (ReadField(f, "transition", t)) _transition = ParseTransition(t);
     ReadField(f, "targetGraphic", _targetPath);
     ReadField(f, "normalColor", colors.normalColor);

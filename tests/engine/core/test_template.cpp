@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "common/AllocCounter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/io/Log.h"
@@ -23,12 +24,22 @@ struct Tagged : Component {
     }
 };
 
+// Notes which cached template was being built when it read its fields.
+struct Owned : Component {
+    static inline std::vector<std::string> seen;
+    void Deserialize(const nlohmann::json& f) override {
+        auto owner = Templates::Building();
+        seen.push_back(!owner ? "none" : owner->value("name", "?") + (f.contains("marker") ? "+" : ""));
+    }
+};
+
 // Template files in a fresh folder added as the first asset root for the test.
 class TemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetConsoleLevel(LogLevel::Error);
         ComponentRegistry::Register<Tagged>("TemplateTestTagged");
+        ComponentRegistry::Register<Owned>("TemplateTestOwned");
         _dir = std::filesystem::temp_directory_path() / ("cellburst-tpl-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_dir);
         _saved = Resources::Roots();
@@ -99,6 +110,46 @@ TEST_F(TemplateTest, ANestedTemplateIsReusedInSiblings) {
 }
 
 // Mangled node trees never crash the checker or the builder, nested templates included.
+// Instancing a loaded template reads no file and copies none of its paths: a long path costs what a
+// short one does.
+TEST_F(TemplateTest, InstancingALoadedTemplateCopiesNoPath) {
+    auto cost = [&](const std::string& outer, const std::string& inner) {
+        Write(inner, R"({"name": "glow", "components": [{"type": "TemplateTestTagged", "speed": 2}]})");
+        Write(outer, R"({"name": "fx", "children": [{"template": ")" + inner + R"("}, {"template": ")" + inner + R"("}]})");
+        EXPECT_TRUE(Templates::Preload(outer));
+        GameObject* first = Templates::Instantiate(outer);
+        EXPECT_NE(first, nullptr);
+        testalloc::Counter counter;
+        GameObject* second = Templates::Instantiate(outer);
+        const auto made = counter.Allocations();
+        EXPECT_EQ(CountTree(second->transform()), 3u);
+        EXPECT_FLOAT_EQ(second->transform().GetChild(1)->gameObject().GetComponent<Tagged>()->speed, 2);
+        return made;
+    };
+    cost("c", "d");  // the scene's own lists grow here
+    const auto shortPaths = cost("a", "b");
+    const auto longPaths = cost("GameObject/Effect/effect_venom_bomb_light", "GameObject/Effect/effect_venom_bomb_glow");
+    EXPECT_EQ(longPaths, shortPaths);
+    testalloc::Counter counter;
+    EXPECT_NE(Templates::Load("GameObject/Effect/effect_venom_bomb_light"), nullptr);
+    EXPECT_EQ(counter.Allocations(), 0u);
+}
+
+TEST_F(TemplateTest, ComponentsLearnWhichCachedTemplateTheyComeFrom) {
+    Write("fx/inner", R"({"name": "inner", "components": [{"type": "TemplateTestOwned", "marker": 1}]})");
+    Write("fx/outer", R"({"name": "outer", "components": [{"type": "TemplateTestOwned"}],
+        "children": [{"template": "fx/inner"}, {"name": "plain", "components": [{"type": "TemplateTestOwned"}]}]})");
+    Owned::seen.clear();
+    ASSERT_NE(Templates::Instantiate("fx/outer"), nullptr);
+    EXPECT_EQ(Owned::seen, (std::vector<std::string>{"outer", "inner+", "outer"}));
+    EXPECT_EQ(Templates::Building(), nullptr);  // nothing is being built now
+    Owned::seen.clear();
+    const nlohmann::json node = {{"name", "mem"}, {"components", {{{"type", "TemplateTestOwned"}}}},
+                                 {"children", {{{"template", "fx/inner"}}}}};
+    ASSERT_NE(Templates::InstantiateNode(node, nullptr, "memory"), nullptr);
+    EXPECT_EQ(Owned::seen, (std::vector<std::string>{"none", "inner+"}));
+}
+
 TEST_F(TemplateTest, MangledTemplatesNeverCrash) {
     const auto seed = nlohmann::json::parse(R"({"name": "root", "active": true, "layer": 3, "tag": "T",
         "position": [1, 2, 3], "rotation": 45, "scale": [2, 2],

@@ -387,7 +387,11 @@ public:
 TEST_F(FacadeTest, ASendOfALongNameCopiesNoName) {
     auto m = std::make_shared<Counting>();
     ASSERT_TRUE(F().RegisterMediator(m));
-    F().SendNotification("BATTLE_VIEW_GET_COIN_ANI");
+    {
+        testalloc::Counter first;  // a name listened to is known from the registration
+        F().SendNotification("BATTLE_VIEW_GET_COIN_ANI");
+        EXPECT_EQ(first.Allocations(), 0u);
+    }
     const std::string nobody = "NOBODY_LISTENS_TO_THIS_ONE_EITHER";
     F().SendNotification(nobody);
     testalloc::Counter counter;

@@ -291,3 +291,24 @@ TEST(SpriteTextGlyphs, ANewTextFindsTheGlyphsAnEarlierOneLookedUp) {
     b->SetText("12");
     EXPECT_EQ(b->width(), 0);
 }
+
+// A hit count shows new digits all through a battle; its glyph set is loaded with its template.
+TEST(SpriteTexts, NewDigitsOfAWarmedGlyphSetAllocateNothing) {
+    Scene scene;
+    Sprites::ClearCache();
+    auto* text = GameObject::Create("bingdu_text")->AddComponent<SpriteText>();
+    EXPECT_GE(SpriteText::WarmGlyphs(text->atlas, text->prefix), 11) << "the digits and the point are built";
+    text->SetText("1");
+    const float one = text->width();
+    ASSERT_GT(one, 0);
+    const char* const shown[] = {"2", "34", "567", "8.9", "1.25", "99999", "0"};
+    testalloc::Counter counter;
+    for (const char* t : shown) text->SetText(t);
+    text->SetText("0");  // the same again
+    EXPECT_EQ(counter.Allocations(), 0u);
+    text->SetText("8.9");
+    EXPECT_GT(text->width(), 2 * one);  // every glyph found
+    auto* other = GameObject::Create("other")->AddComponent<SpriteText>();
+    other->SetText("8.9");
+    EXPECT_FLOAT_EQ(other->width(), text->width());
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TweenFixture.h"
+#include "common/AllocCounter.h"
 
 using namespace engine;
 using tweentest::TweenTest;
@@ -603,4 +604,23 @@ TEST_F(TweenTest, OnCompleteMayRestartItsOwnTween) {
     EXPECT_EQ(completes, 3);
     EXPECT_FALSE(tw.IsActive());
     EXPECT_EQ(X(t), 2);
+}
+
+// A virus moves, turns and shakes again and again; once its tweens ran, starting them again reuses the
+// pooled slots and allocates nothing.
+TEST_F(TweenTest, RestartedTweensAllocateNothing) {
+    Transform& t = Make("virus");
+    int ends = 0;
+    auto round = [&] {
+        DOMove(t, {1, 2, 0}, 0.1f).SetEase(Ease::OutBack).OnComplete([&ends] { ++ends; });
+        DOLocalRotate(t, 90, 0.1f);
+        DOShakePosition(t, 0.1f, {0.2f, 0.2f, 0}, 10, 90, false, true);
+        Step(1 / 60.0f, 10);
+        Tweens::Kill(&t);
+    };
+    round();
+    testalloc::Counter counter;
+    for (int i = 0; i < 20; ++i) round();
+    EXPECT_EQ(counter.Allocations(), 0u);
+    EXPECT_EQ(ends, 21);
 }

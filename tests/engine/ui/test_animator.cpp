@@ -3,7 +3,9 @@
 #include "UiTestUtil.h"
 #include "common/AllocCounter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/UiScreen.h"
 
 using namespace engine;
 using uitest::UiTest;
@@ -189,4 +191,45 @@ TEST_F(UiTest, ReplayingAStateToItsEndAllocatesNothing) {
     EXPECT_EQ(ends, 3);
     EXPECT_EQ(last, "anim_effect_venom_bomb");
     EXPECT_NEAR(fx->transform().localRotation(), 30, 1e-3f);
+}
+
+TEST_F(UiTest, InstancesOfOneTemplateShareTheirStatesUntilOneAddsItsOwn) {
+    RegisterUiComponents();
+    // A node whose animator has `keys` keys in its one track; each variant is instanced twice.
+    auto node = [](int keys, const char* state) {
+        nlohmann::json track = {{"path", ""}, {"property", "rotation"}, {"keys", nlohmann::json::array()}};
+        for (int k = 0; k < keys; ++k) track["keys"].push_back({k * 0.01, k});
+        nlohmann::json states = nlohmann::json::array({{{"name", state}, {"tracks", {track}}}});
+        return nlohmann::json{{"name", "fx"}, {"components", {{{"type", "Animator"}, {"states", states}}}}};
+    };
+    auto secondInstance = [](const nlohmann::json& n, GameObject*& first, GameObject*& second) {
+        first = Templates::InstantiateNode(n, nullptr, "test");
+        testalloc::Counter counter;
+        second = Templates::InstantiateNode(n, nullptr, "test");
+        return counter.Allocations();
+    };
+    GameObject *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
+    secondInstance(node(3, "anim_warm_the_scene"), a, b);  // the scene's own lists grow here
+    const auto few = secondInstance(node(2, "anim_effect_spin"), a, b);
+    const auto many = secondInstance(node(400, "anim_effect_spin"), c, d);
+    EXPECT_EQ(many, few) << "the second instance copies no key";
+    auto* animA = a->GetComponent<Animator>();
+    auto* animB = b->GetComponent<Animator>();
+    ASSERT_TRUE(animA && animB && c->GetComponent<Animator>());
+    EXPECT_EQ(&animA->states(), &animB->states());
+    EXPECT_NE(&animA->states(), &c->GetComponent<Animator>()->states());  // other keys, other states
+    EXPECT_EQ(c->GetComponent<Animator>()->states()[0].tracks[0].keys.size(), 400u);
+
+    AnimState extra;
+    extra.name = "anim_extra";
+    extra.tracks.push_back({"", "rotation", AnimInterpolation::Linear, {{0, {5}}, {1, {6}}}});
+    animB->AddState(extra);
+    EXPECT_TRUE(animB->HasState("anim_extra"));
+    EXPECT_FALSE(animA->HasState("anim_extra"));
+    EXPECT_EQ(animA->states().size(), 1u);
+    animA->Play("anim_effect_spin");
+    animA->Advance(0.005f);
+    EXPECT_NEAR(a->transform().localRotation(), 0.5f, 1e-4f);
+    animB->Play("anim_extra");
+    EXPECT_NEAR(b->transform().localRotation(), 5, 1e-4f);
 }
