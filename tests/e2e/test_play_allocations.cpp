@@ -31,22 +31,22 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name << " (level "
 class PlayAllocations : public ::testing::TestWithParam<LevelCase> {};
 
 const LevelCase kLevels[] = {
-    {"FirstLevel", {1}, 60, 1.9},
+    {"FirstLevel", {1}, 60, 0.8},
     // Four generations of splitting viruses; from level 13 the side weapons fire too, and their bullet
     // pools still grow during the level.
-    {"ManySplits", {18}, 60, 0.6},
-    {"Boss", {10}, 60, 0.5},
+    {"ManySplits", {18}, 60, 0.4},
+    {"Boss", {10}, 60, 0.3},
     // Each special kind on its own level and combine row, with the guns of the kinds' runs.
-    {"Healer", {8, 15, 10}, 60, 1.6},
-    {"Slower", {12, 23, 1}, 60, 0.7},
-    {"Spawner", {16, 31, 10}, 60, 2.7},
-    {"Tracker", {20, 39, 6}, 60, 1.1},
-    {"Regenerator", {30, 59, 10}, 60, 0.8},
-    {"Splasher", {27, 54, 10}, 60, 1.0},
-    {"Sprinter", {36, 72, 10}, 60, 0.7},
-    {"Blaster", {41, 81, 10}, 60, 0.7},
-    {"Teamer", {55, 109, 10}, 60, 0.7},
-    {"Copier", {55, 110, 10}, 60, 0.8},
+    {"Healer", {8, 15, 10}, 60, 0.6},
+    {"Slower", {12, 23, 1}, 60, 0.4},
+    {"Spawner", {16, 31, 10}, 60, 1.8},
+    {"Tracker", {20, 39, 6}, 60, 0.8},
+    {"Regenerator", {30, 59, 10}, 60, 0.5},
+    {"Splasher", {27, 54, 10}, 60, 0.7},
+    {"Sprinter", {36, 72, 10}, 60, 0.4},
+    {"Blaster", {41, 81, 10}, 60, 0.4},
+    {"Teamer", {55, 109, 10}, 60, 0.4},
+    {"Copier", {55, 110, 10}, 60, 0.5},
 };
 
 }  // namespace
