@@ -1,7 +1,8 @@
 // Real levels played headless by the scripted follower: heap allocations per frame once the level has
-// run its first second. The goal is none; each level's budget below is what is left today (pool growth
-// as more viruses and effects are alive than before, notifications, the recording audio stand-in; see
-// docs/engine.md), so that a new source fails here and the budgets only ever go down.
+// run its first second. The goal is none; each level's budget below is what is left today (bullets of
+// guns the level did not start with, a tracker's tentacles, the strip's item icons, the first wake of a
+// spare, text and tweens in the engine; see docs/game.md and docs/engine.md), so that a new source fails
+// here and the budgets only ever go down.
 #include <gtest/gtest.h>
 
 #include <cstdio>
