@@ -1,5 +1,6 @@
 #include "game/battle/BallManager.h"
 
+#include "game/battle/BattlePools.h"
 #include "game/battle/BattleWarmup.h"
 
 #include "game/battle/levels/LevelCommon.h"
@@ -15,13 +16,15 @@ BallManager::BallManager() : _levelCoomon(std::make_unique<LevelCommon>()) {
 
 BallManager::~BallManager() = default;
 
-std::string BallManager::GetVenomPath(int kind) {
-    static const char* const kPaths[] = {
+const std::string& BallManager::GetVenomPath(int kind) {
+    // Built once: a spawn looks its pool up by this path.
+    static const std::string kNone;
+    static const std::string kPaths[] = {
         ResPath::VENOM_0,       ResPath::VENOM_HEALER,   ResPath::VENOM_SLOWER,
         ResPath::VENOM_SPAWNER, ResPath::VENOM_TRACKER,  ResPath::VENOM_REGENERATIONER,
         ResPath::VENOM_SPLASHER, ResPath::VENOM_SPRINTER, ResPath::VENOM_BLASTER,
         ResPath::VENOM_OBSTACLE, ResPath::VENOM_TEAMER,  ResPath::VENOM_COPY};
-    if (kind < 0 || kind > 11) return {};
+    if (kind < 0 || kind > 11) return kNone;
     return kPaths[kind];
 }
 
@@ -30,6 +33,7 @@ void BallManager::Init(int levelIndex, const LevelStruct& row) {
     // Every level type uses the common level; the type only changes its tip rule.
     _curLevel = _levelCoomon.get();
     _levelCoomon->SetLevelData(levelIndex, row);
+    FillBattlePools(*_levelCoomon);
 }
 
 void BallManager::Start() {

@@ -20,7 +20,7 @@ class VenomCommon;
 class BallManager : public Singleton<BallManager> {
 public:
     /// Template path of virus kind 0..11; empty for any other id.
-    static std::string GetVenomPath(int kind);
+    static const std::string& GetVenomPath(int kind);
 
     void Init(int levelIndex, const LevelStruct& row);
     /// Starts the spawn clock.

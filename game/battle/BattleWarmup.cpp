@@ -2,6 +2,7 @@
 
 #include "engine/render/Warm.h"
 #include "game/battle/BallManager.h"
+#include "game/data/ResPath.h"
 
 void WarmBattleTemplates() {
     // Loaded once; a later level finds everything cached.
@@ -17,6 +18,17 @@ void WarmBattleTemplates() {
         "GameEffect/HitEffect/eff_player_weapon5_hit",
         // The special kinds: the heal particle a link puts on its target, the blaster's explosion.
         "GameEffect/Venom/HealParticle",                 "GameEffect/BlasterExplo",
+        // The ship's and the side weapons' bullets, the wingman, the ship's own effects.
+        "GameObject/Bullet/bullet_main1",                "GameObject/Bullet/bullet_main2",
+        "GameObject/Bullet/bullet_weapon1",              "GameObject/Bullet/bullet_weapon2",
+        "GameObject/Bullet/bullet_weapon3",              "GameObject/Bullet/bullet_weapon4",
+        "GameObject/Bullet/bullet_weapon4_bomb",         "GameObject/Bullet/bullet_weapon5",
+        "GameObject/Bullet/bullet_weapon5_bomb",         "GameObject/Bullet/bullet_weapon6",
+        "GameObject/Bullet/bullet_weapon7",              "GameObject/Player/player_wingman",
+        "GameEffect/Player/Die/eff_player_die_smoke",    "GameEffect/Player/UpGrade/eff_player_upgarde",
+        // The coins and the strip icon of a picked-up item.
+        ResPath::FLOATCOIN,                              ResPath::UI_ITEM_ICON,
     };
     for (const char* path : kEffects) engine::WarmTemplate(path);
+    for (const char* path : ResPath::ITEM_LIST) engine::WarmTemplate(path);
 }

@@ -174,11 +174,10 @@ void UIManager::LayerShake(int order, float duration, const engine::Vec3& streng
     engine::Transform* root = LayerRoot(order);
     if (!root) return;
     std::uint64_t id = _layerDic[order].TranId;
-    // The shaken value always starts at zero; the setter writes the layer root's local position.
-    auto value = std::make_shared<engine::Vec3>();
-    engine::Tweens::Shake([value] { return *value; },
-                          [value, id](const engine::Vec3& v) {
-                              *value = v;
+    // The shake starts from zero (its start value is read once, before it moves anything); the setter
+    // writes the layer root's local position. Nothing is shared, so a shake costs no allocation here.
+    engine::Tweens::Shake([] { return engine::Vec3{}; },
+                          [id](const engine::Vec3& v) {
                               if (engine::GameObject* go = ById(id)) go->transform().SetLocalPosition(v);
                           },
                           duration, strength, vibrato, randomness, fadeOut);

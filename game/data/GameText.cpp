@@ -9,9 +9,11 @@ const std::vector<int> GameText::CONSTELLATION_NAME_IDS = {143, 144, 145, 146, 1
                                                            150, 151, 152, 153, 154, 162};
 
 
-std::string GameText::Format(std::string_view format, const std::vector<std::string>& args) {
-    std::string out;
-    out.reserve(format.size() + 16);
+namespace {
+
+// Appends `format` to `out` with each "{i}" replaced by arg(i) for i below `count`.
+template <class Arg>
+void FormatTo(std::string& out, std::string_view format, size_t count, Arg&& arg) {
     size_t i = 0;
     while (i < format.size()) {
         if (format[i] == '{') {
@@ -20,8 +22,8 @@ std::string GameText::Format(std::string_view format, const std::vector<std::str
                 std::string_view digits = format.substr(i + 1, close - i - 1);
                 size_t index = 0;
                 auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-                if (ec == std::errc() && end == digits.data() + digits.size() && index < args.size()) {
-                    out += args[index];
+                if (ec == std::errc() && end == digits.data() + digits.size() && index < count) {
+                    out += arg(index);
                     i = close + 1;
                     continue;
                 }
@@ -30,7 +32,23 @@ std::string GameText::Format(std::string_view format, const std::vector<std::str
         out += format[i];
         ++i;
     }
+}
+
+}  // namespace
+
+std::string GameText::Format(std::string_view format, const std::vector<std::string>& args) {
+    std::string out;
+    out.reserve(format.size() + 16);
+    FormatTo(out, format, args.size(), [&args](size_t k) -> std::string_view { return args[k]; });
     return out;
+}
+
+void GameText::FormatInto(std::string& out, std::string_view format, long long arg0) {
+    char digits[24];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, arg0);
+    const std::string_view arg(digits, static_cast<size_t>(end - digits));
+    out.clear();
+    FormatTo(out, format, 1, [arg](size_t) { return arg; });
 }
 
 std::string GameText::Format(std::string_view format, std::string_view arg0) {

@@ -210,4 +210,6 @@ public:
     static std::string Format(std::string_view format, const std::vector<std::string>& args);
     static std::string Format(std::string_view format, std::string_view arg0);
     static std::string Format(std::string_view format, long long arg0);
+    /// Format with one number, written into `out` (whose memory is reused).
+    static void FormatInto(std::string& out, std::string_view format, long long arg0);
 };

@@ -10,6 +10,7 @@
 #include "common/AllocCounter.h"
 #include "engine/io/Log.h"
 #include "game/app/GameHarness.h"
+#include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
 #include "tests/e2e/ShipFollower.h"
 
@@ -22,15 +23,23 @@ struct LevelPlay {
     std::uint64_t worst = 0;
     bool passed = false;
     bool started = false;
+    double setupSeconds = 0;  // wall time of the frame that started the level (its set-up)
     double PerFrame() const { return frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0; }
 };
 
-/// Boots a game, starts level `level` (1-based) and plays it until it is passed or `maxSeconds` of game
+/// Which level, and what the player brings to it.
+struct LevelChoice {
+    int level = 1;      // as the player counts it
+    int combineId = 0;  // when set, the level plays this "BarrierCombine" row (a kind's own level)
+    int guns = 0;       // raises the fire speed and power levels by this much (weaker guns let a kind act)
+};
+
+/// Boots a game, starts the chosen level and plays it until it is passed or `maxSeconds` of game
 /// time went by. The ship is shielded, so a whole level is played whatever the follower misses.
 /// `onFrame(frame, allocations)` hears of every counted frame. With CELLBURST_ALLOC_TRACE set in the
 /// environment, each counted allocation writes its call stack to stderr.
 template <class OnFrame>
-LevelPlay PlayLevel(int level, float maxSeconds, OnFrame&& onFrame) {
+LevelPlay PlayLevel(const LevelChoice& choice, float maxSeconds, OnFrame&& onFrame) {
     LevelPlay out;
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     GameHarness::Options o = GameHarness::ReturningPlayer();  // no opening story or tutorial holds the battle
@@ -38,10 +47,18 @@ LevelPlay PlayLevel(int level, float maxSeconds, OnFrame&& onFrame) {
     o.memoryStore = true;
     auto game = std::make_unique<GameHarness>(o);
     if (!game->Boot()) return out;
-    GameData::SetCurLevel(level - 1);
+    GameData::SetCurLevel(choice.level - 1);
+    if (choice.guns > 0) {
+        GameData::SetFireSpeed(choice.guns);
+        GameData::SetFirePower(choice.guns);
+    }
+    if (choice.combineId > 0)
+        ConfigManager::Instance().LevelJson.at(static_cast<size_t>(choice.level - 1)).CombineIDs = {choice.combineId};
     game->Step(2);
     engine::Vec2 finger;
-    if (!PressStartArea(*game, finger, {540, 360})) return out;
+    double setup = 0;
+    if (!PressStartArea(*game, finger, {540, 360}, &setup)) return out;
+    out.setupSeconds = setup;
     out.started = true;
     const bool trace = std::getenv("CELLBURST_ALLOC_TRACE") != nullptr;
     const int kFps = 60;
@@ -70,8 +87,8 @@ LevelPlay PlayLevel(int level, float maxSeconds, OnFrame&& onFrame) {
     return out;
 }
 
-inline LevelPlay PlayLevel(int level, float maxSeconds) {
-    return PlayLevel(level, maxSeconds, [](long, std::uint64_t) {});
+inline LevelPlay PlayLevel(const LevelChoice& choice, float maxSeconds) {
+    return PlayLevel(choice, maxSeconds, [](long, std::uint64_t) {});
 }
 
 }  // namespace e2e

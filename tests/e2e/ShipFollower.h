@@ -2,6 +2,7 @@
 // The scripted finger of the end-to-end tests: it keeps the ship near the bottom (a virus that reaches the
 // bottom wall goes back to the top), under the lowest virus above it.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -39,11 +40,14 @@ inline void SteerShipTo(GameHarness& game, engine::Vec2& finger, engine::Vec2 wo
 
 /// Presses the start area at `at` and keeps the finger down; the main screen may open it a little later,
 /// so a press that starts nothing is lifted and tried again. True once "GAME_START" was sent.
-inline bool PressStartArea(GameHarness& game, engine::Vec2& finger, engine::Vec2 at) {
+/// `startSeconds`, when given, receives the wall time of the frame that sent it (the level's set-up).
+inline bool PressStartArea(GameHarness& game, engine::Vec2& finger, engine::Vec2 at, double* startSeconds = nullptr) {
     finger = at;
     for (int i = 0; i < 120 && game.Count("GAME_START") == 0; ++i) {
         game.Down(finger);
+        const auto before = std::chrono::steady_clock::now();
         game.Step(1);
+        if (startSeconds) *startSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
         if (game.Count("GAME_START") > 0) break;
         game.Up(finger);
         game.Step(1);

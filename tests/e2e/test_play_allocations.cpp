@@ -1,33 +1,53 @@
 // Real levels played headless by the scripted follower: heap allocations per frame once the level has
-// run its first second. The goal is none; each level's budget below is what is left today (pool growth
-// as more viruses and effects are alive than before, notifications, the recording audio stand-in; see
-// docs/engine.md), so that a new source fails here and the budgets only ever go down.
+// run its first second. The goal is none; each level's budget below is what is left today (bullets of
+// guns the level did not start with, a tracker's tentacles, the strip's item icons, the first wake of a
+// spare, text and tweens in the engine; see docs/game.md and docs/engine.md), so that a new source fails
+// here and the budgets only ever go down.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <ostream>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "game/battle/BallManager.h"
+#include "game/battle/Spares.h"
+#include "game/battle/effects/EffectManager.h"
+#include "game/battle/effects/VenomBombEffect.h"
+#include "game/battle/levels/LevelCommon.h"
 #include "tests/e2e/LevelPlay.h"
 
 namespace {
 
 struct LevelCase {
     const char* name;
-    int level;
+    e2e::LevelChoice choice;
     float seconds;
     double budgetPerFrame;
 };
 
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name << " (level " << c.level << ")"; }
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name << " (level " << c.choice.level << ")"; }
 
 class PlayAllocations : public ::testing::TestWithParam<LevelCase> {};
 
 const LevelCase kLevels[] = {
-    {"FirstLevel", 1, 60, 7.5},
+    {"FirstLevel", {1}, 60, 0.8},
     // Four generations of splitting viruses; from level 13 the side weapons fire too, and their bullet
     // pools still grow during the level.
-    {"ManySplits", 18, 60, 2.0},
-    {"Boss", 10, 60, 1.5},
+    {"ManySplits", {18}, 60, 0.4},
+    {"Boss", {10}, 60, 0.3},
+    // Each special kind on its own level and combine row, with the guns of the kinds' runs.
+    {"Healer", {8, 15, 10}, 60, 0.6},
+    {"Slower", {12, 23, 1}, 60, 0.4},
+    {"Spawner", {16, 31, 10}, 60, 1.8},
+    {"Tracker", {20, 39, 6}, 60, 0.8},
+    {"Regenerator", {30, 59, 10}, 60, 0.5},
+    {"Splasher", {27, 54, 10}, 60, 0.7},
+    {"Sprinter", {36, 72, 10}, 60, 0.4},
+    {"Blaster", {41, 81, 10}, 60, 0.4},
+    {"Teamer", {55, 109, 10}, 60, 0.4},
+    {"Copier", {55, 110, 10}, 60, 0.5},
 };
 
 }  // namespace
@@ -37,10 +57,50 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayAllocations, ::testing::ValuesIn(kLevels),
 
 TEST_P(PlayAllocations, StayWithinTheLevelsBudgetAfterTheFirstSecond) {
     const LevelCase& c = GetParam();
-    const e2e::LevelPlay play = e2e::PlayLevel(c.level, c.seconds);
+    const e2e::LevelPlay play = e2e::PlayLevel(c.choice, c.seconds);
     ASSERT_TRUE(play.started);
     ASSERT_GT(play.frames, 300);
+    std::printf("%s: %.3f allocations per frame over %ld frames, worst %llu; set-up frame %.2f ms\n", c.name,
+                play.PerFrame(), play.frames, static_cast<unsigned long long>(play.worst), play.setupSeconds * 1000);
     EXPECT_LE(play.PerFrame(), c.budgetPerFrame) << play.allocations << " allocations in " << play.frames
                                                  << " frames; the worst frame, " << play.worstFrame << ", made "
                                                  << play.worst << " (CELLBURST_ALLOC_TRACE=1 prints their stacks)";
+}
+
+// The pools a level fills at its set-up: as many viruses of each kind as its records can have on the
+// field at once and every effect to its cap, all still asleep, and a played level draws on them
+// instead of making new objects.
+TEST(LevelPools, AreFilledAtSetUpAsleepAndPlayTakesFromThem) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    GameHarness::Options o = GameHarness::ReturningPlayer();
+    o.seed = 3;
+    o.memoryStore = true;
+    GameHarness game(o);
+    ASSERT_TRUE(game.Boot());
+    GameData::SetCurLevel(18 - 1);
+    game.Step(2);
+    engine::Vec2 finger;
+    ASSERT_TRUE(e2e::PressStartArea(game, finger, {540, 360}));
+    LevelCommon& level = BallManager::Instance().GetLevelCommon();
+    const std::map<std::string, int> need = level.VirusesAtMost();
+    ASSERT_FALSE(need.empty());
+    for (const auto& [path, count] : need) {
+        EXPECT_GE(static_cast<int>(level.PoolObjects(path).size()) + level.ReserveCount(path), count) << path;
+        EXPECT_GT(level.ReserveCount(path), 0) << path;
+    }
+    EXPECT_EQ(static_cast<int>(EffectManager::Instance().Pool("eff_venom_bomb").size()) +
+                  EffectManager::Instance().SpareCount("eff_venom_bomb"),
+              VenomBombEffect::COUNT_MAX);
+    // Asleep: under an inactive holder, so nothing of theirs has run or joined the physics world.
+    ASSERT_NE(spares::Holder(), nullptr);
+    EXPECT_FALSE(spares::Holder()->gameObject().activeInHierarchy());
+    for (int f = 0; f < 60 * 60 && game.Count("GAME_PASS") == 0; ++f) {
+        GameData::IsHurt = true;
+        e2e::FollowStep(game, finger);
+    }
+    for (const auto& [path, count] : need)
+        EXPECT_LE(static_cast<int>(level.PoolObjects(path).size()) + level.ReserveCount(path), count)
+            << path << ": play made viruses beyond what the level's tables allow";
+    EXPECT_LT(EffectManager::Instance().SpareCount("eff_venom_bomb"), VenomBombEffect::COUNT_MAX)
+        << "the explosions came from the spares";
 }

@@ -1,12 +1,14 @@
 #include "game/battle/bullets/BulletManager.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "game/battle/Spares.h"
 #include "game/battle/role/BattleLayer.h"
 #include "game/data/ResetRegistry.h"
 
 BulletManager::BulletManager() : _parent(BattleLayer::Sprite()) {}
 
-Bullet* BulletManager::SpawnBullet(BulletType key, const std::string& path) {
+Bullet* BulletManager::SpawnBullet(BulletType key, std::string_view path) {
     PoolList& pool = _poolDic[key];
     std::vector<Bullet*>& list = pool.bullets;
     std::size_t& first = pool.firstFree;
@@ -20,7 +22,16 @@ Bullet* BulletManager::SpawnBullet(BulletType key, const std::string& path) {
         }
     }
     first = list.size();
-    engine::GameObject* go = engine::Templates::Instantiate(path);
+    engine::GameObject* go = nullptr;
+    if (auto spare = _spares.find(key); spare != _spares.end()) {
+        while (!go && !spare->second.empty()) {
+            go = engine::Scene::HasCurrent() ? engine::Scene::Current().FindById(spare->second.back()) : nullptr;
+            spare->second.pop_back();
+            if (go && !spares::IsSpare(*go)) go = nullptr;
+        }
+    }
+    // A spare is set up like a new bullet, which it wakes as when it joins the layer below.
+    if (!go) go = engine::Templates::Instantiate(path);
     if (!go) return nullptr;
     Bullet* b = go->GetComponent<Bullet>();
     if (!b) {
@@ -34,6 +45,31 @@ Bullet* BulletManager::SpawnBullet(BulletType key, const std::string& path) {
     b->_poolIndex = static_cast<int>(list.size());
     list.push_back(b);
     return b;
+}
+
+void BulletManager::Reserve(BulletType key, std::string_view path, int count) {
+    engine::Transform* holder = spares::Holder();
+    if (!holder) return;
+    std::vector<std::uint64_t>& list = _spares[key];
+    std::erase_if(list, [](std::uint64_t id) { return !engine::Scene::Current().FindById(id); });
+    int have = static_cast<int>(list.size() + _poolDic[key].bullets.size());
+    for (; have < count; ++have) {
+        engine::GameObject* go = engine::Templates::Instantiate(path, holder);
+        if (!go) return;
+        if (!go->GetComponent<Bullet>()) {
+            engine::GameObject::Destroy(go);
+            return;
+        }
+        list.push_back(go->GetInstanceID());
+    }
+}
+
+int BulletManager::SpareCount(BulletType key) const {
+    auto it = _spares.find(key);
+    if (it == _spares.end() || !engine::Scene::HasCurrent()) return 0;
+    int n = 0;
+    for (std::uint64_t id : it->second) n += engine::Scene::Current().FindById(id) != nullptr;
+    return n;
 }
 
 void BulletManager::OnParked(const Bullet& bullet) {
@@ -65,6 +101,11 @@ void BulletManager::Destroy() {
             engine::GameObject::Destroy(&b->gameObject());
         }
     _poolDic.clear();
+    if (engine::Scene::HasCurrent())
+        for (auto& [key, ids] : _spares)
+            for (std::uint64_t id : ids)
+                if (engine::GameObject* go = engine::Scene::Current().FindById(id)) engine::GameObject::Destroy(go);
+    _spares.clear();
 }
 
 const std::vector<Bullet*>& BulletManager::Pool(BulletType key) { return _poolDic[key].bullets; }

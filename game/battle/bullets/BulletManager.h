@@ -1,7 +1,9 @@
 #pragma once
 // The bullet pools by kind: parked bullets are reused, the lists only grow.
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -12,10 +14,10 @@ class BulletManager : public Singleton<BulletManager> {
 public:
     /// The first parked bullet of the kind, or a new one from the template; null when the object is not a T.
     template <class T>
-    T* Spawn(BulletType key, const std::string& path) {
+    T* Spawn(BulletType key, std::string_view path) {
         return dynamic_cast<T*>(SpawnBullet(key, path));
     }
-    Bullet* SpawnBullet(BulletType key, const std::string& path);
+    Bullet* SpawnBullet(BulletType key, std::string_view path);
 
     /// Parks every live bullet (pass, fail, an in-battle dialogue).
     void Clean();
@@ -29,6 +31,10 @@ public:
     int LiveCount() const;
     /// Bullets handed out so far, reused ones included.
     long long SpawnCount() const { return _spawnCount; }
+    /// Builds spares of the kind (template `path`) at a level's set-up until its pool and spares hold
+    /// `count`; a spare wakes and joins the pool only where a new bullet would have been made.
+    void Reserve(BulletType key, std::string_view path, int count);
+    int SpareCount(BulletType key) const;
 
 private:
     friend class Singleton<BulletManager>;
@@ -40,6 +46,7 @@ private:
         std::size_t firstFree = 0;
     };
     std::map<BulletType, PoolList> _poolDic;
+    std::map<BulletType, std::vector<std::uint64_t>> _spares;  // object ids, not awake yet
     engine::Transform* _parent = nullptr;
     long long _spawnCount = 0;
 };

@@ -1,6 +1,7 @@
 #include "game/battle/effects/EffectManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "game/battle/effects/MainHitEffAction.h"
 #include "game/battle/effects/Weapon1HitEffAction.h"
@@ -10,6 +11,7 @@
 #include "game/battle/effects/Weapon5HitEffAction.h"
 #include "game/battle/effects/VenomBombEffect.h"
 #include "game/battle/widgets/EffectBehaviour.h"
+#include "game/battle/Spares.h"
 #include "game/battle/role/BattleLayer.h"
 #include "game/data/ResetRegistry.h"
 
@@ -68,7 +70,8 @@ EffectBehaviour* EffectManager::PooledSpawn(const std::string& name, const std::
     EffectBehaviour* e = GetEffect(name);
     if (!e) {
         if (!canCreate) return nullptr;
-        engine::GameObject* go = engine::Templates::Instantiate(path);
+        engine::GameObject* go = TakeSpare(name);
+        if (!go) go = engine::Templates::Instantiate(path);
         if (!go) return nullptr;
         e = go->GetComponent<EffectBehaviour>();
         if (!e) {
@@ -81,6 +84,51 @@ EffectBehaviour* EffectManager::PooledSpawn(const std::string& name, const std::
     }
     e->transform().SetLocalPosition(position);
     return e;
+}
+
+void EffectManager::Reserve(const std::string& name, const std::string& path, int count) {
+    engine::Transform* holder = spares::Holder();
+    if (!holder) return;
+    std::vector<std::uint64_t>& list = _spares[name];
+    std::erase_if(list, [](std::uint64_t id) { return !engine::Scene::Current().FindById(id); });
+    int have = static_cast<int>(list.size());
+    if (auto it = _poolDic.find(name); it != _poolDic.end()) {
+        Prune(it->second);
+        have += static_cast<int>(it->second.size());
+    }
+    for (; have < count; ++have) {
+        engine::GameObject* go = engine::Templates::Instantiate(path, holder);
+        if (!go) return;
+        if (!go->GetComponent<EffectBehaviour>()) {
+            engine::GameObject::Destroy(go);
+            return;
+        }
+        list.push_back(go->GetInstanceID());
+    }
+}
+
+void EffectManager::ReserveActions() {
+    for (auto& [id, action] : _effDic) action->Reserve();
+}
+
+int EffectManager::SpareCount(const std::string& name) const {
+    auto it = _spares.find(name);
+    if (it == _spares.end() || !engine::Scene::HasCurrent()) return 0;
+    int n = 0;
+    for (std::uint64_t id : it->second) n += engine::Scene::Current().FindById(id) != nullptr;
+    return n;
+}
+
+engine::GameObject* EffectManager::TakeSpare(const std::string& name) {
+    auto it = _spares.find(name);
+    if (it == _spares.end() || !engine::Scene::HasCurrent()) return nullptr;
+    std::vector<std::uint64_t>& list = it->second;
+    while (!list.empty()) {
+        engine::GameObject* go = engine::Scene::Current().FindById(list.back());
+        list.pop_back();
+        if (go && spares::IsSpare(*go)) return go;
+    }
+    return nullptr;
 }
 
 namespace {
@@ -97,7 +145,10 @@ void EffectManager::Play(const std::string& name) { ForActive(_poolDic, name, []
 void EffectManager::Pause(const std::string& name) { ForActive(_poolDic, name, [](EffectBehaviour& e) { e.Pause(); }); }
 void EffectManager::Stop(const std::string& name) { ForActive(_poolDic, name, [](EffectBehaviour& e) { e.Stop(); }); }
 void EffectManager::Clean(const std::string& name) { ForActive(_poolDic, name, [](EffectBehaviour& e) { e.Clean(); }); }
-void EffectManager::Remove(const std::string& name) { _poolDic.erase(name); }
+void EffectManager::Remove(const std::string& name) {
+    _poolDic.erase(name);
+    _spares.erase(name);
+}
 
 void EffectManager::Destroy(const std::vector<std::string>& names) {
     for (const std::string& n : names) {
@@ -105,6 +156,13 @@ void EffectManager::Destroy(const std::vector<std::string>& names) {
         if (it == _poolDic.end()) continue;
         for (EffectBehaviour* e : it->second)
             if (!e->IsDestroyed()) engine::GameObject::Destroy(&e->gameObject());
+        it->second.clear();
+    }
+    for (const std::string& n : names) {
+        auto it = _spares.find(n);
+        if (it == _spares.end() || !engine::Scene::HasCurrent()) continue;
+        for (std::uint64_t id : it->second)
+            if (engine::GameObject* go = engine::Scene::Current().FindById(id)) engine::GameObject::Destroy(go);
         it->second.clear();
     }
 }

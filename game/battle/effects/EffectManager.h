@@ -1,5 +1,6 @@
 #pragma once
 // Effect pools by effect name and the effect actions by id.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 class EffectBehaviour;
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -40,15 +42,26 @@ public:
     const std::vector<EffectBehaviour*>& Pool(const std::string& name);
 
     /// The pooled spawn shared by every action: a free instance, or a new one while `canCreate` holds
-    /// (then `onCreate` runs); null when none can be had. The instance is active on return.
+    /// (a spare when one is left); null when none can be had. The instance is active on return.
     EffectBehaviour* PooledSpawn(const std::string& name, const std::string& path, bool canCreate,
                                  const engine::Vec3& position);
+
+    /// Builds spares of the effect `name` (template `path`) at a level's set-up until its pool and
+    /// spares hold `count`. A spare wakes and joins the pool only where a new effect would have been
+    /// made (see game/battle/Spares.h), so the pool hands out what it would have.
+    void Reserve(const std::string& name, const std::string& path, int count);
+    /// Every registered action's Reserve.
+    void ReserveActions();
+    int SpareCount(const std::string& name) const;
 
 private:
     friend class Singleton<EffectManager>;
     EffectManager() = default;
     void Prune(std::vector<EffectBehaviour*>& list);
 
+    engine::GameObject* TakeSpare(const std::string& name);
+
     std::map<std::string, std::vector<EffectBehaviour*>> _poolDic;
+    std::map<std::string, std::vector<std::uint64_t>> _spares;  // object ids, not awake yet
     std::map<unsigned, std::unique_ptr<IEffectAction>> _effDic;
 };

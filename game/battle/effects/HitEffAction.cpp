@@ -20,3 +20,5 @@ void HitEffAction::Spawn(const engine::Vec3& position, const engine::Vec3& scale
 }
 
 void HitEffAction::Spawn(const engine::Vec3& position) { SpawnEffect(position); }
+
+void HitEffAction::Reserve() { EffectManager::Instance().Reserve(_order, _resPath, _countMax); }

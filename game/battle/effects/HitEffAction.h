@@ -14,6 +14,7 @@ public:
     void Spawn(const engine::Vec3& /*position*/, const engine::Vec3& /*scale*/, int /*index*/) override {}
     void Clean() override {}
     void Spawn(const engine::Vec3& position) override;
+    void Reserve() override;
 
     const std::string& order() const { return _order; }
     const std::string& resPath() const { return _resPath; }

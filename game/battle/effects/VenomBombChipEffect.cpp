@@ -12,6 +12,12 @@ const std::array<engine::Color, 4>& VenomBombChipEffect::Colors() {
     return colors;
 }
 
+void VenomBombChipEffect::Reserve() {
+    // A light is made only while fewer than two chips were, and outlives none of them: two of each.
+    EffectManager::Instance().Reserve(_ordersChip, _resPathChip, COUNT_MAX);
+    EffectManager::Instance().Reserve(_ordersLight, _resPathLight, COUNT_MAX);
+}
+
 void VenomBombChipEffect::Spawn(const engine::Vec3& position, const engine::Vec3& scale, int index) {
     EffectManager& m = EffectManager::Instance();
     if (EffectBehaviour* light = m.PooledSpawn(_ordersLight, _resPathLight, _count <= 1, position))

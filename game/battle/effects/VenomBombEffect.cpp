@@ -5,6 +5,11 @@
 #include "game/battle/effects/EffectManager.h"
 #include "game/battle/widgets/EffectBehaviour.h"
 
+void VenomBombEffect::Reserve() {
+    EffectManager::Instance().Reserve(_order, _resPath, COUNT_MAX);
+    _chipEffect.Reserve();
+}
+
 void VenomBombEffect::Spawn(const engine::Vec3& position, const engine::Vec3& scale) {
     EffectManager& m = EffectManager::Instance();
     const bool hadFree = m.GetEffect(_order) != nullptr;

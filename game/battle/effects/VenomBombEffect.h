@@ -14,6 +14,7 @@ public:
     void Spawn(const engine::Vec3& position, const engine::Vec3& scale) override;
     void Spawn(const engine::Vec3& /*position*/, const engine::Vec3& /*scale*/, int /*index*/) override {}
     void Clean() override {}
+    void Reserve() override;
 
     int count() const { return _count; }
     int lastAnim() const { return _lastAnim; }

@@ -1,6 +1,7 @@
 #include "game/battle/items/ItemManagers.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/io/Log.h"
 #include "engine/physics/Physics2D.h"
+#include "game/battle/Spares.h"
 #include "game/battle/items/ItemBase.h"
 #include "game/battle/items/ItemTest.h"
 #include "game/battle/role/BattleLayer.h"
@@ -45,7 +47,15 @@ GameItem* GameItemManager::SpawnItem(const std::string& name, const std::string&
             return e.item;
         }
     }
-    engine::GameObject* go = engine::Templates::Instantiate(path);
+    engine::GameObject* go = nullptr;
+    if (auto spare = _spares.find(name); spare != _spares.end()) {
+        while (!go && !spare->second.empty()) {
+            go = engine::Scene::HasCurrent() ? engine::Scene::Current().FindById(spare->second.back()) : nullptr;
+            spare->second.pop_back();
+            if (go && !spares::IsSpare(*go)) go = nullptr;
+        }
+    }
+    if (!go) go = engine::Templates::Instantiate(path);
     if (!go) return nullptr;
     auto* item = go->GetComponent<GameItem>();
     if (!item) {
@@ -59,6 +69,31 @@ GameItem* GameItemManager::SpawnItem(const std::string& name, const std::string&
     item->SetParent(parent);
     list.push_back({go->GetInstanceID(), item});
     return item;
+}
+
+void GameItemManager::Reserve(const std::string& name, const std::string& path, int count) {
+    engine::Transform* holder = spares::Holder();
+    if (!holder) return;
+    std::vector<std::uint64_t>& list = _spares[name];
+    std::erase_if(list, [](std::uint64_t id) { return !engine::Scene::Current().FindById(id); });
+    int have = static_cast<int>(list.size() + List(name).size());
+    for (; have < count; ++have) {
+        engine::GameObject* go = engine::Templates::Instantiate(path, holder);
+        if (!go) return;
+        if (!go->GetComponent<GameItem>()) {
+            engine::GameObject::Destroy(go);
+            return;
+        }
+        list.push_back(go->GetInstanceID());
+    }
+}
+
+int GameItemManager::SpareCount(const std::string& name) const {
+    auto it = _spares.find(name);
+    if (it == _spares.end() || !engine::Scene::HasCurrent()) return 0;
+    int n = 0;
+    for (std::uint64_t id : it->second) n += engine::Scene::Current().FindById(id) != nullptr;
+    return n;
 }
 
 std::vector<GameItem*> GameItemManager::Pool(const std::string& name) {
@@ -110,11 +145,30 @@ ItemBase* ItemSpawnManager::Sqawn(engine::Vec2 position, ItemKind kind, engine::
         engine::Log::Error("ItemBase Type is nil");
         return nullptr;
     }
-    const std::string path = ResPath::ITEM_LIST[static_cast<size_t>(k - 1)];
+    // Built once: a drop looks its pool up by the path.
+    static const std::array<std::string, 8> kPaths = [] {
+        std::array<std::string, 8> out;
+        for (size_t i = 0; i < out.size(); ++i) out[i] = ResPath::ITEM_LIST[i];
+        return out;
+    }();
+    const std::string& path = kPaths[static_cast<size_t>(k - 1)];
     ItemBase* item = GameItemManager::Instance().Spawn<ItemBase>(path, path);
     if (!item) return nullptr;
     item->Init({position.x, position.y, 0}, kind, direction, randomAngle);
     return item;
+}
+
+void ItemSpawnManager::ReserveForLevel() {
+    // A level drops at most its budget of items, each of a kind its weights allow; the good kinds
+    // after repeated fails are among them.
+    const int budget = DropItemManager::Instance().DropItemCount();
+    if (budget < 1) return;
+    const std::vector<int> weights = DropItemManager::Instance().DropItemWeight();
+    for (size_t i = 0; i < weights.size() && i < ResPath::ITEM_LIST.size(); ++i) {
+        if (weights[i] <= 0) continue;
+        const std::string path = ResPath::ITEM_LIST[i];
+        GameItemManager::Instance().Reserve(path, path, budget);
+    }
 }
 
 // ---- Drop rules --------------------------------------------------------------------------------------

@@ -29,8 +29,13 @@ public:
     T* Spawn(const std::string& name, const std::string& path, engine::Transform* parent) {
         return dynamic_cast<T*>(SpawnItem(name, path, parent));
     }
-    /// A parked object of the pool, or a new one from the template; null when the template is missing.
+    /// A parked object of the pool, or a new one (a spare when one is left, else from the template);
+    /// null when the template is missing.
     GameItem* SpawnItem(const std::string& name, const std::string& path, engine::Transform* parent);
+    /// Builds spares of the pool `name` (template `path`) at a level's set-up until the pool and its
+    /// spares hold `count`; a spare wakes and joins the pool only where a new item would have been made.
+    void Reserve(const std::string& name, const std::string& path, int count);
+    int SpareCount(const std::string& name) const;
 
     void Clean(const std::string& name);
     void Pause(const std::string& name);
@@ -53,6 +58,7 @@ private:
     std::vector<Entry>& List(const std::string& name);
     static bool Live(const Entry& e);
     std::map<std::string, std::vector<Entry>> _poolDic;
+    std::map<std::string, std::vector<std::uint64_t>> _spares;  // object ids, not awake yet
 };
 
 class ItemSpawnManager : public Singleton<ItemSpawnManager> {
@@ -61,6 +67,8 @@ public:
     ItemBase* Sqawn(engine::Vec2 position, ItemKind kind, engine::Vec2 direction, bool randomAngle);
     /// The good kinds.
     static std::vector<int> ForwardItem() { return {1, 2, 3, 4, 8}; }
+    /// Spares of every kind the level can drop, as many as its item budget lets drop (set-up).
+    void ReserveForLevel();
 
 private:
     friend class Singleton<ItemSpawnManager>;

@@ -5,6 +5,7 @@
 #include "engine/io/Log.h"
 #include "engine/time/Random.h"
 #include "game/battle/BallManager.h"
+#include "game/battle/Spares.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameUtils.h"
 
@@ -25,6 +26,47 @@ std::vector<engine::GameObject*> LevelBase::PoolObjects(const std::string& path)
         if (engine::GameObject* o = Resolve(id)) out.push_back(o);
     }
     return out;
+}
+
+void LevelBase::Reserve(const std::string& path, int count) {
+    engine::Transform* holder = spares::Holder();
+    if (!holder) return;
+    std::vector<std::uint64_t>& list = _spares[path];
+    std::erase_if(list, [](std::uint64_t id) { return Resolve(id) == nullptr; });
+    int have = static_cast<int>(list.size());
+    for (std::uint64_t id : _objPool[path]) have += Resolve(id) != nullptr;
+    for (; have < count; ++have) {
+        engine::GameObject* o = engine::Templates::Instantiate(path, holder);
+        if (!o) return;
+        if (!o->GetComponent<BarrierBase>()) {
+            engine::GameObject::Destroy(o);
+            return;
+        }
+        list.push_back(o->GetInstanceID());
+    }
+}
+
+int LevelBase::ReserveCount(const std::string& path) const {
+    auto it = _spares.find(path);
+    if (it == _spares.end()) return 0;
+    int n = 0;
+    for (std::uint64_t id : it->second) n += Resolve(id) != nullptr;
+    return n;
+}
+
+engine::GameObject* LevelBase::TakeSpare(const std::string& path) {
+    auto it = _spares.find(path);
+    if (it == _spares.end()) return nullptr;
+    std::vector<std::uint64_t>& list = it->second;
+    while (!list.empty()) {
+        engine::GameObject* o = Resolve(list.back());
+        list.pop_back();
+        if (!o || !spares::IsSpare(*o)) continue;
+        // Wakes now, on its layer, as a new object would.
+        o->GetComponent<BarrierBase>()->SetParent(BattleConnections::Game().BattleLayer());
+        return o;
+    }
+    return nullptr;
 }
 
 std::vector<BarrierBase*> LevelBase::ActiveSnapshot() const {
@@ -114,17 +156,28 @@ std::vector<engine::Transform*> LevelBase::GetBarrierTrans() const {
 }
 
 void LevelBase::Destroy() {
-    for (auto& [path, ids] : _objPool) {
-        for (std::uint64_t id : ids) {
-            if (engine::GameObject* o = Resolve(id)) engine::GameObject::Destroy(o);
+    for (auto* pools : {&_objPool, &_spares}) {
+        for (auto& [path, ids] : *pools) {
+            for (std::uint64_t id : ids) {
+                if (engine::GameObject* o = Resolve(id)) engine::GameObject::Destroy(o);
+            }
+            ids.clear();
         }
-        ids.clear();
     }
 }
 
 void LevelBase::DestroyWithOutType(const std::vector<int>& kinds) {
     for (auto& [path, ids] : _objPool) {
         if (ids.empty()) continue;
+        bool kept = false;
+        for (int k : kinds) kept = kept || BallManager::GetVenomPath(k) == path;
+        if (kept) continue;
+        for (std::uint64_t id : ids) {
+            if (engine::GameObject* o = Resolve(id)) engine::GameObject::Destroy(o);
+        }
+        ids.clear();
+    }
+    for (auto& [path, ids] : _spares) {
         bool kept = false;
         for (int k : kinds) kept = kept || BallManager::GetVenomPath(k) == path;
         if (kept) continue;

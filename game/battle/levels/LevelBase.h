@@ -41,10 +41,19 @@ public:
     virtual void StopTimer();
     virtual void ResumeTimer();
 
-    /// The first inactive pooled object of `path`, activated; a new one from the template when all are
-    /// in use. Null when the object is not a T or the template cannot be loaded.
+    /// The first inactive pooled object of `path`, activated; when all are in use, one made at set-up
+    /// (see Reserve), else a new one from the template. Null when the object is not a T or the template
+    /// cannot be loaded.
     template <class T>
     T* GetBall(const std::string& path);
+
+    /// Builds spares of `path` at set-up (not awake, see game/battle/Spares.h) until the pool and its
+    /// spares hold `count`, so that play instantiates none. A spare joins the pool only where a new
+    /// object would have been made, so the pool's order and what it hands out stay those of a pool that
+    /// grows.
+    void Reserve(const std::string& path, int count);
+    /// Spares of `path` not yet handed out (for tests and tools).
+    int ReserveCount(const std::string& path) const;
 
     /// Every pooled object of `path`, active or not.
     void Pause(const std::string& path);
@@ -77,7 +86,11 @@ protected:
     std::vector<BarrierBase*> ActiveSnapshot() const;
 
     std::vector<BallVO> _dataList;
+    /// A spare made at set-up, moved to the battle layer (where it wakes); null when none is left.
+    engine::GameObject* TakeSpare(const std::string& path);
+
     std::map<std::string, std::vector<std::uint64_t>> _objPool;  // object ids by template path
+    std::map<std::string, std::vector<std::uint64_t>> _spares;   // parked, never handed out yet
     engine::Timer _timer;
     int _levelProgress = 0;
     static inline int s_fieldGeneration = 0;
@@ -99,9 +112,12 @@ T* LevelBase::GetBall(const std::string& path) {
         }
         ++i;
     }
-    engine::GameObject* o = engine::Templates::Instantiate(path);
-    if (!o) return nullptr;
-    if (auto* b = o->GetComponent<BarrierBase>()) b->SetParent(BattleConnections::Game().BattleLayer());
+    engine::GameObject* o = TakeSpare(path);
+    if (!o) {
+        o = engine::Templates::Instantiate(path);
+        if (!o) return nullptr;
+        if (auto* b = o->GetComponent<BarrierBase>()) b->SetParent(BattleConnections::Game().BattleLayer());
+    }
     list.push_back(o->GetInstanceID());
     return o->GetComponent<T>();
 }

@@ -10,6 +10,7 @@
 #include "game/battle/BallManager.h"
 #include "game/battle/BattleConnections.h"
 #include "game/battle/viruses/VenomCommon.h"
+#include "game/battle/viruses/VenomSpawner.h"
 #include "game/core/UINotifications.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
@@ -279,6 +280,39 @@ void LevelCommon::Release(int from, int to) {
         BallVO vo = _dataList[static_cast<size_t>(i)];
         if (VenomCommon* v = GetVenomState(vo.Type)) v->Spawn(vo);
     }
+}
+
+namespace {
+
+const std::string& PathOfKind(int kind) {
+    return BallManager::GetVenomPath(kind < 1 || kind > 11 || BattleConnections::Game().IsIOS() ? 0 : kind);
+}
+
+// Adds to `out` the most viruses of row `rowId` (1-based) and of what it splits into that are alive at
+// once; `depth` guards against a ring of rows. A copier's copy is counted once, not the copies of copies.
+void CountRow(int rowId, int depth, bool copies, std::map<std::string, int>& out) {
+    const auto& rows = ConfigManager::Instance().VenomJson;
+    if (rowId < 1 || rowId > static_cast<int>(rows.size()) || depth > 8) return;
+    const BarrierConfigStruct& row = rows[static_cast<size_t>(rowId - 1)];
+    constexpr int kSpawner = 3, kSplasher = 6, kCopier = 11;
+    if (row.Type == kSpawner && row.DivideCount > 1)
+        for (int c = 0; c < VenomSpawner::kChildren; ++c) CountRow(VenomSpawner::kChildRow, depth + 1, copies, out);
+    if (row.Type == kCopier && copies) CountRow(rowId, depth + 1, false, out);
+    if (row.DivideCount <= 1 || row.DivideID == rowId) {
+        ++out[PathOfKind(row.Type)];
+        return;
+    }
+    // A split's two children, and a splasher's third one.
+    const int children = row.Type == kSplasher ? 3 : 2;
+    for (int c = 0; c < children; ++c) CountRow(row.DivideID, depth + 1, copies, out);
+}
+
+}  // namespace
+
+std::map<std::string, int> LevelCommon::VirusesAtMost() const {
+    std::map<std::string, int> out;
+    for (const BallVO& vo : _dataList) CountRow(vo.BallID, 0, true, out);
+    return out;
 }
 
 VenomCommon* LevelCommon::GetVenomState(int kind) {

@@ -4,6 +4,7 @@
 // game time while the field is not too full. It also makes the children of a split and single extra
 // viruses, and sends the final-wave or boss tip.
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ public:
     static void GenerateItem(const std::vector<int>& candidates, std::vector<BallVO>& records);
     static std::vector<int> GetDisorderBytes(std::vector<int> list);
     VenomCommon* GetVenomState(int kind);
+    /// The most viruses of each template path the level's records can have on the field at once (every
+    /// split done, every spawner's children, a splasher's third children, one copy per copier), from
+    /// the level's tables; the pools are filled to it at set-up.
+    std::map<std::string, int> VirusesAtMost() const;
     static float lowerHp(float h);
 
     // State, for the HUD and tests.

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/render/RenderComponents.h"
+#include "game/battle/Spares.h"
 #include "game/data/ResetRegistry.h"
 
 bool FloatPiecePool::Live(const Entry& e) {
@@ -25,7 +26,7 @@ FloatPiecePool::Pool* FloatPiecePool::Find(std::string_view path, std::uint64_t 
 FloatCoin* FloatPiecePool::TakePiece(std::string_view path, engine::Transform* parent) {
     const std::uint64_t parentId = IdOf(parent);
     Pool* pool = Find(path, parentId);
-    if (!pool) pool = &_pools.emplace_back(Pool{std::string(path), parentId, {}});
+    if (!pool) pool = &_pools.emplace_back(Pool{std::string(path), parentId, {}, {}});
     std::vector<Entry>& list = pool->pieces;
     for (size_t i = 0; i < list.size(); ++i) {
         Entry& e = list[i];
@@ -37,7 +38,13 @@ FloatCoin* FloatPiecePool::TakePiece(std::string_view path, engine::Transform* p
         }
         if (e.piece->IsDirty()) return e.piece;
     }
-    engine::GameObject* go = engine::Templates::Instantiate(path);
+    engine::GameObject* go = nullptr;
+    while (!go && !pool->spares.empty()) {
+        go = engine::Scene::HasCurrent() ? engine::Scene::Current().FindById(pool->spares.back()) : nullptr;
+        pool->spares.pop_back();
+        if (go && !spares::IsSpare(*go)) go = nullptr;
+    }
+    if (!go) go = engine::Templates::Instantiate(path);
     if (!go) return nullptr;
     FloatCoin* piece = go->GetComponent<FloatCoin>();
     if (!piece) {
@@ -48,6 +55,34 @@ FloatCoin* FloatPiecePool::TakePiece(std::string_view path, engine::Transform* p
     ++_made;
     list.push_back({go->GetInstanceID(), piece});
     return piece;
+}
+
+void FloatPiecePool::Reserve(std::string_view path, engine::Transform* parent, int count) {
+    engine::Transform* holder = spares::Holder();
+    if (!holder) return;
+    const std::uint64_t parentId = IdOf(parent);
+    Pool* pool = Find(path, parentId);
+    if (!pool) pool = &_pools.emplace_back(Pool{std::string(path), parentId, {}, {}});
+    std::erase_if(pool->spares, [](std::uint64_t id) { return !engine::Scene::Current().FindById(id); });
+    std::erase_if(pool->pieces, [](const Entry& e) { return !Live(e); });
+    int have = static_cast<int>(pool->spares.size() + pool->pieces.size());
+    for (; have < count; ++have) {
+        engine::GameObject* go = engine::Templates::Instantiate(path, holder);
+        if (!go) return;
+        if (!go->GetComponent<FloatCoin>()) {
+            engine::GameObject::Destroy(go);
+            return;
+        }
+        pool->spares.push_back(go->GetInstanceID());
+    }
+}
+
+int FloatPiecePool::SpareCount(std::string_view path, engine::Transform* parent) {
+    const Pool* pool = Find(path, IdOf(parent));
+    if (!pool || !engine::Scene::HasCurrent()) return 0;
+    int n = 0;
+    for (std::uint64_t id : pool->spares) n += engine::Scene::Current().FindById(id) != nullptr;
+    return n;
 }
 
 std::vector<FloatCoin*> FloatPiecePool::Pieces(std::string_view path, engine::Transform* parent) {

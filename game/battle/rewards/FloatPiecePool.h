@@ -26,8 +26,12 @@ public:
     /// Every piece made for `path` under `parent`, parked or flying.
     std::vector<FloatCoin*> Pieces(std::string_view path, engine::Transform* parent);
     int FlyingCount() const;
-    /// Pieces made from templates so far (reuse makes none).
+    /// Pieces made from templates so far (reuse makes none; a spare counts once it is taken).
     int MadeCount() const { return _made; }
+    /// Builds spares of `path` under `parent` at a level's set-up until its pool and spares hold
+    /// `count`; a spare wakes and joins the pool only where a new piece would have been made.
+    void Reserve(std::string_view path, engine::Transform* parent, int count);
+    int SpareCount(std::string_view path, engine::Transform* parent);
 
 private:
     friend class Singleton<FloatPiecePool>;
@@ -41,6 +45,7 @@ private:
         std::string path;
         std::uint64_t parentId = 0;
         std::vector<Entry> pieces;
+        std::vector<std::uint64_t> spares;  // object ids, not awake yet
     };
     static bool Live(const Entry& e);
     static std::uint64_t IdOf(engine::Transform* parent);

@@ -87,6 +87,10 @@ void Player::SetShooter(const ShooterVO& vo, bool force) {
     _waitForSeconds = _shooter ? _shooter->distance() : 0;
 }
 
+int Player::BulletsInFlightAtMost() const {
+    return _shooter ? _shooter->BulletsInFlightAtMost(_waitForSeconds) : 0;
+}
+
 void Player::SetShooting(bool on) {
     if (!on) {
         if (objFire) objFire->SetActive(false);

@@ -83,6 +83,8 @@ public:
     /// Target follow speed from the item factors and the slowing viruses.
     float TargetApproachSpeed() const;
     float waitForSeconds() const { return _waitForSeconds; }
+    /// The most main-gun bullets in flight at once with the gun as it is now.
+    int BulletsInFlightAtMost() const;
     /// Main-gun routines running now (never more than one).
     int shootingRoutines() const { return _shootRoutine && IsCoroutineRunning(_shootRoutine) ? 1 : 0; }
     engine::GameObject* shield() const { return _objShield; }

@@ -8,10 +8,14 @@
 
 class VenomSpawner : public VenomCommon {
 public:
+    // What one spawner life releases at most (the level's pools are filled for it).
+    static constexpr int kChildRow = 16;
+    static constexpr int kChildren = 6 * 2;
+
     float _spawnPeriod = 5;
-    int _divideID = 16;
+    int _divideID = kChildRow;
     float _spawningTimeInterval = 0.5f;
-    int _spawnCount = 6;
+    int _spawnCount = kChildren / 2;
     int _spawnPeriodCount = 2;
     float _spawnRandomAngle = 45;
 

@@ -19,6 +19,9 @@ public:
     }
     /// New values, same class and shoot point.
     void Reset(const ShooterVO& vo) { Operation(vo); }
+    /// The most bullets of this pattern in flight at once when it fires every `interval` seconds (0:
+    /// not known, the pool grows as it needs).
+    virtual int BulletsInFlightAtMost(float /*interval*/) const { return 0; }
 
     float distance() const { return _distance; }
     float atk() const { return _atk; }

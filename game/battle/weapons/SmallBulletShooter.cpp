@@ -1,5 +1,6 @@
 #include "game/battle/weapons/SmallBulletShooter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,16 @@ void SmallBulletShooter::Operation(const ShooterVO& vo) {
     _fireOffset = ratio - std::floor(ratio);
     _curFireOffset = 0;
     _distance = vo.FireSpeedMax;
+}
+
+int SmallBulletShooter::BulletsInFlightAtMost(float interval) const {
+    if (_buttleSpeed <= 0) return 0;
+    // A shot spreads for 0.1 s, then climbs from the ship (no lower than the screen's bottom) to the
+    // end line; the routine fires at most once a frame.
+    constexpr float kFrame = 1.0f / 60.0f;
+    const float travel = 0.1f + (bulletMoveEndY + GameData::SCENE_HEIGHT_HALF) / (_buttleSpeed * 100.0f);
+    const int volleys = static_cast<int>(std::ceil(travel / std::max(interval, kFrame))) + 1;
+    return volleys * (static_cast<int>(std::ceil(_fireCountFrame)) + 1);
 }
 
 void SmallBulletShooter::Fire() {

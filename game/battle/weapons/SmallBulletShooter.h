@@ -7,6 +7,7 @@ class SmallBullet;
 class SmallBulletShooter : public Shooter {
 public:
     void Fire() override;
+    int BulletsInFlightAtMost(float interval) const override;
     void Operation(const ShooterVO& vo) override;
 
     float fireCountFrame() const { return _fireCountFrame; }

@@ -241,7 +241,9 @@ void BattleMediator::SetProgress(float p) {
     p = std::clamp(p, 0.0f, 1.0f);
     v->imgProgress->SetLocalScale({1 - p, 1, 1});
     const long long left = static_cast<long long>(std::ceil(100.0f + (0.0f - 100.0f) * p));
-    v->txtProgress->SetText(GameText::Format(GameText::BATTLE_PROGRESS, left));
+    // Written into one buffer: the text changes with every kill.
+    GameText::FormatInto(_progressText, GameText::BATTLE_PROGRESS, left);
+    if (v->txtProgress->text() != _progressText) v->txtProgress->SetText(_progressText);
 }
 
 void BattleMediator::SetLevelStrip(int c) {

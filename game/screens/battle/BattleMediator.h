@@ -82,6 +82,7 @@ private:
     bool _crossLevel = false;
     bool _isMark = false;
     int _useBattleItemTimes = 0;
+    std::string _progressText;  // the progress line, rewritten in place
     bool _progressParked = false;
     bool _hideWanted = false;
     engine::Tween _coinTweener;

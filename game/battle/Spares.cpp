@@ -1,0 +1,28 @@
+#include "game/battle/Spares.h"
+
+#include <cstdint>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+namespace spares {
+namespace {
+std::uint64_t s_holder = 0;
+}  // namespace
+
+engine::Transform* Holder() {
+    if (!engine::Scene::HasCurrent()) return nullptr;
+    if (engine::GameObject* o = engine::Scene::Current().FindById(s_holder)) return &o->transform();
+    engine::GameObject* o = engine::GameObject::Create("Spares");
+    o->SetActive(false);
+    s_holder = o->GetInstanceID();
+    return &o->transform();
+}
+
+bool IsSpare(const engine::GameObject& o) {
+    const engine::Transform* p = o.transform().parent();
+    return p && p->gameObject().GetInstanceID() == s_holder;
+}
+
+}  // namespace spares
