@@ -7,6 +7,7 @@
 // visible; an object without a graphic is never hit.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -162,7 +163,8 @@ public:
     ~Text() override;
 
     const std::string& text() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    /// Copied into the text's own buffer, which keeps its capacity: a changing counter allocates nothing.
+    void SetText(std::string_view text) { _text.assign(text); }
     float fontSize() const { return _fontSize; }
     void SetFontSize(float s) { _fontSize = s; }
     TextAnchor alignment() const { return _alignment; }
