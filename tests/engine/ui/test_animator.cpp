@@ -233,18 +233,3 @@ TEST_F(UiTest, InstancesOfOneTemplateShareTheirStatesUntilOneAddsItsOwn) {
     animB->Play("anim_extra");
     EXPECT_NEAR(b->transform().localRotation(), 5, 1e-4f);
 }
-
-TEST_F(UiTest, AChangingTextKeepsItsBufferAndAllocatesNothing) {
-    GameObject* canvas = MakeCanvas("Canvas", 1);
-    Text* t = MakeRect(canvas, "Txt", {0, 0}, {400, 60}).gameObject().AddComponent<Text>();
-    t->SetText("Virus to clear: 100%");
-    const std::string shorter = "Virus to clear: 9%";
-    std::string longer = "Virus to clear: 99%";
-    testalloc::Counter counter;
-    for (int i = 0; i < 100; ++i) {
-        t->SetText(i % 2 ? shorter : longer);
-        t->SetText(t->text());  // its own text
-    }
-    EXPECT_EQ(counter.Allocations(), 0u);
-    EXPECT_EQ(t->text(), shorter);
-}

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "UiTestUtil.h"
+#include "common/AllocCounter.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Text.h"
 #include "engine/render/Texture.h"
@@ -107,4 +108,19 @@ TEST_F(UiTest, RawImageUvRectScrolls) {
     CollectDrawList(scene, list);
     EXPECT_EQ(ItemOf(list, raw)->uv, (Rect{0, 0.25f, 1, 1}));
     EXPECT_EQ(ItemOf(list, raw)->texture, Textures::White());
+}
+
+TEST_F(UiTest, AChangingTextKeepsItsBufferAndAllocatesNothing) {
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    Text* t = MakeRect(canvas, "Txt", {0, 0}, {400, 60}).gameObject().AddComponent<Text>();
+    t->SetText("Virus to clear: 100%");
+    const std::string shorter = "Virus to clear: 9%";
+    std::string longer = "Virus to clear: 99%";
+    testalloc::Counter counter;
+    for (int i = 0; i < 100; ++i) {
+        t->SetText(i % 2 ? shorter : longer);
+        t->SetText(t->text());  // its own text
+    }
+    EXPECT_EQ(counter.Allocations(), 0u);
+    EXPECT_EQ(t->text(), shorter);
 }
