@@ -1,5 +1,6 @@
 #include "game/battle/BallManager.h"
 
+#include "game/battle/BattleCapacity.h"
 #include "game/battle/BattleWarmup.h"
 
 #include "game/battle/levels/LevelCommon.h"
@@ -30,6 +31,7 @@ void BallManager::Init(int levelIndex, const LevelStruct& row) {
     // Every level type uses the common level; the type only changes its tip rule.
     _curLevel = _levelCoomon.get();
     _levelCoomon->SetLevelData(levelIndex, row);
+    ReserveBattleCapacity(*_levelCoomon);
 }
 
 void BallManager::Start() {
