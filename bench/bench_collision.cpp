@@ -139,6 +139,9 @@ struct GridPass {
             c->SetRadius(0.1f);
             c->SetIsTrigger(true);
         }
+        // As a level does at set-up: room for every collider, and a box pair for each.
+        const int colliders = index;
+        Physics2D::world().Reserve(colliders, colliders, (1u << kBulletLayer) | (1u << kVirusLayer) | (1u << kWallLayer));
     }
     void Move(const Field& f) {
         for (size_t i = 0; i < bullets.size(); ++i)

@@ -17,6 +17,8 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) { _world->Ign
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return _world->GetIgnoreLayerCollision(a, b); }
 std::uint32_t PhysicsWorld::GetLayerCollisionMask(int layer) const { return _world->GetLayerCollisionMask(layer); }
 
+void PhysicsWorld::Reserve(int colliders, int pairs, std::uint32_t layers) { _world->Reserve(colliders, pairs, layers); }
+
 void PhysicsWorld::Step() { _world->Step(); }
 void PhysicsWorld::SyncTransforms() { _world->SyncTransforms(); }
 

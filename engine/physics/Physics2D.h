@@ -66,6 +66,13 @@ public:
     /// The layers that `layer` collides with, as a mask.
     std::uint32_t GetLayerCollisionMask(int layer) const;
 
+    /// Room for `colliders` colliders at once (registered, live or not) and `pairs` pairs of them whose
+    /// boxes overlap on layers that meet (the candidates the pass tests exactly; overlapping pairs are
+    /// fewer), on the layers of `layers`. A run within these numbers, whose colliders are no bigger than
+    /// a grid cell, then allocates nothing, whatever the layers take turns to hold. Calls only raise
+    /// what earlier ones reserved; a new grid mapping keeps the room.
+    void Reserve(int colliders, int pairs, std::uint32_t layers = kAllLayers);
+
     /// The collision pass and its callbacks; once per frame.
     void Step();
     /// Brings shapes and the grid up to date for queries without finding pairs or sending events.

@@ -366,19 +366,29 @@ int Tweens::ActiveCount() {
 }
 int Tweens::PoolSize() { return static_cast<int>(M().slots.size()); }
 
-void Tweens::Reserve(int tweens) {
+void Tweens::Reserve(int tweens, int pathPoints, int sequenceSteps, int pathResolution) {
     auto& m = M();
-    tweens = std::max(0, tweens);
-    const std::size_t want = static_cast<std::size_t>(tweens);
+    const std::size_t want = static_cast<std::size_t>(std::max(0, tweens));
+    // A path through n points holds its start too, and n * resolution + 1 lengths along the curve.
+    const std::size_t points = static_cast<std::size_t>(std::max(0, pathPoints));
+    const std::size_t res = static_cast<std::size_t>(std::max(1, pathResolution));
+    m.warmPoints = std::max(m.warmPoints, points + 1);
+    m.warmTimes = std::max(m.warmTimes, points * res + 1);
+    m.warmItems = std::max(m.warmItems, static_cast<std::size_t>(std::max(0, sequenceSteps)));
     m.slots.reserve(want);
+    for (auto& slot : m.slots) m.Warm(*slot);
     while (m.slots.size() < want) {
         m.slots.push_back(std::make_unique<Slot>());
+        m.Warm(*m.slots.back());
         m.freeList.push_back(static_cast<std::int32_t>(m.slots.size() - 1));
     }
     m.freeList.reserve(want);
     m.pending.reserve(want);
-    m.roots.reserve(want * 2);
-    m.scratch.reserve(want * 2 + 64);
+    // Holes left by killed tweens are closed only between updates, once they are many: up to `want`
+    // holes, and every tween an update makes from the free slots.
+    m.roots.reserve(2 * want + 66);
+    // A by-target call lists every root; a kill from its callbacks lists a tree on top.
+    m.scratch.reserve(3 * want + 64);
     m.targets.Reserve(want);
     m.owners.Reserve(want);
 }

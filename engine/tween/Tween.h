@@ -412,8 +412,12 @@ public:
     static int ActiveCount();
     /// Tween objects made so far (live, nested and pooled).
     static int PoolSize();
-    /// Grows the pool up front, so that the first frames allocate nothing either.
-    static void Reserve(int tweens);
+    /// Grows the pool up front to `tweens` slots, each holding room for a path through `pathPoints`
+    /// points (at `pathResolution` samples a segment), a punch or shake of up to 16 steps and a sequence
+    /// of `sequenceSteps` tweens and callbacks. A run that never has more tweens at once (those killed
+    /// during an update count until it ends) nor longer paths or sequences then allocates nothing.
+    /// Calls only raise what earlier ones reserved.
+    static void Reserve(int tweens, int pathPoints = 0, int sequenceSteps = 0, int pathResolution = 10);
     /// Seeds the generator that shakes draw from.
     static void SetRandomSeed(std::uint32_t seed);
 };

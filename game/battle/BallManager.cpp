@@ -1,5 +1,6 @@
 #include "game/battle/BallManager.h"
 
+#include "game/battle/BattleCapacity.h"
 #include "game/battle/BattlePools.h"
 #include "game/battle/BattleWarmup.h"
 
@@ -33,6 +34,7 @@ void BallManager::Init(int levelIndex, const LevelStruct& row) {
     // Every level type uses the common level; the type only changes its tip rule.
     _curLevel = _levelCoomon.get();
     _levelCoomon->SetLevelData(levelIndex, row);
+    ReserveBattleCapacity(*_levelCoomon);
     FillBattlePools(*_levelCoomon);
 }
 

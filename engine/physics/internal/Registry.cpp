@@ -1,6 +1,7 @@
 // Settings, the layer matrix, and what colliders call between passes: joining, leaving, going live or
 // idle, changing a shape field.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -53,6 +54,57 @@ void World::ApplySettings() {
     }
     _staticDirty = true;
     _settingsDirty = false;
+    ReserveLists();
+}
+
+void World::Reserve(int colliders, int pairs, std::uint32_t layers) {
+    _reserved.colliders = std::max(_reserved.colliders, static_cast<size_t>(std::max(0, colliders)));
+    _reserved.pairs = std::max(_reserved.pairs, static_cast<size_t>(std::max(0, pairs)));
+    _reserved.layers |= layers;
+    ReserveLists();
+}
+
+// Every list a pass fills, grown to what the reserve can put in it. The grow-only lists that the loops
+// write through a pointer (their size is their room) are resized; the rest are reserved.
+void World::ReserveLists() {
+    const size_t n = _reserved.colliders, pairs = _reserved.pairs;
+    if (n == 0 && pairs == 0) return;
+    const size_t cells = static_cast<size_t>(_cells) + 1;
+    auto grow = [](auto& list, size_t size) {
+        if (list.size() < size) list.resize(size);
+    };
+    _proxies.reserve(n);
+    _freeProxies.reserve(n);
+    _live.reserve(n);
+    _shapes.reserve(n);
+    _freeShapes.reserve(n);
+    for (std::vector<PairRec>* list : {&_previous, &_current, &_sortScratch}) list->reserve(pairs);
+    _events.reserve(pairs);
+    const int bucketBits = std::clamp(static_cast<int>(std::bit_width(pairs)) - 1, 6, 14);
+    _sortBuckets.reserve((size_t{1} << bucketBits) + 1);
+    // A probe's candidates: its box pairs so far, a crowded cell's items and two fixed tests a probe.
+    grow(_candidates, pairs + 3 * n);
+    grow(_found, pairs);
+    grow(_probeCells, n);
+    grow(_sweep, std::min(n, kSweepMax));
+    _cursor.reserve(cells);
+    _queryHits.reserve(n);
+    // A collider no bigger than a cell is filed in at most four of a layer's cells, and in nine of a
+    // union's, whose items are spread by half a probe's size.
+    auto layer = [&](Layer& l, size_t filed) {
+        grow(l.boxes, n);
+        grow(l.slots, n);
+        l.entries.reserve(n);
+        l.start.reserve(cells);
+        grow(l.items, filed * n);
+        grow(l.itemBoxes, filed * n + 2);
+    };
+    for (std::uint32_t m = _reserved.layers; m; m &= m - 1) {
+        const int l = std::countr_zero(m);
+        layer(_dynamic[l], 4);
+        layer(_static[l], 4);
+        layer(_unions[l].grid, 9);
+    }
 }
 
 void World::Reset() {

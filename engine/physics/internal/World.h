@@ -150,6 +150,7 @@ public:
     void SetLive(int slot, bool live);
     void MarkDirty(int slot);
     void RestartContacts(int slot);
+    void Reserve(int colliders, int pairs, std::uint32_t layers);
 
     // Dispatch.cpp
     void Step();
@@ -170,6 +171,7 @@ public:
 private:
     // Registry.cpp
     void ApplySettings();
+    void ReserveLists();
     // Sync.cpp
     void Sync();
     bool UpdateShape(Proxy& p, Lanes& box);
@@ -287,6 +289,12 @@ private:
         Vec2 normal;
     };
     std::vector<QueryHit> _queryHits;
+
+    // What Reserve asked for, kept so that a new grid mapping gets room for as many cells.
+    struct Reserved {
+        size_t colliders = 0, pairs = 0;
+        std::uint32_t layers = 0;
+    } _reserved;
 
     PhysicsWorld::Stats _stats;
     friend class engine::PhysicsWorld;

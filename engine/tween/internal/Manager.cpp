@@ -44,10 +44,7 @@ std::int32_t Manager::Alloc(Kind kind) {
     std::int32_t i;
     if (freeList.empty()) {
         slots.push_back(std::make_unique<Slot>());
-        // Punches and shakes keep their key points here; a slot reserves them once when it is made,
-        // so a hit's squash on a recycled slot does not allocate mid-battle.
-        slots.back()->points.reserve(kWarmPoints);
-        slots.back()->times.reserve(kWarmPoints);
+        Warm(*slots.back());
         i = static_cast<std::int32_t>(slots.size() - 1);
     } else {
         i = freeList.back();
@@ -94,6 +91,14 @@ std::int32_t Manager::Alloc(Kind kind) {
     s.rootPos = static_cast<std::int32_t>(roots.size());
     roots.push_back(i);
     return i;
+}
+
+// Punches, shakes and paths keep their key points here, sequences their steps; a slot reserves them
+// once, so a hit's squash on a recycled slot does not allocate mid-battle.
+void Manager::Warm(Slot& s) const {
+    s.points.reserve(warmPoints);
+    s.times.reserve(warmTimes);
+    s.items.reserve(warmItems);
 }
 
 void Manager::CompactRoots() {

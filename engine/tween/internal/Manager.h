@@ -45,6 +45,9 @@ public:
     int depth = 0;
     bool updating = false;
     std::uint32_t rng = 0x9E3779B9u;
+    // What every slot holds before it is used (Tweens::Reserve raises them): key points and path lengths,
+    // and sequence steps.
+    std::size_t warmPoints = kWarmPoints, warmTimes = kWarmPoints, warmItems = 0;
 
     struct Scope {
         Manager& m;
@@ -106,6 +109,7 @@ public:
     void Flush();
     void Release(std::int32_t i);
     std::int32_t Alloc(Kind kind);
+    void Warm(Slot& s) const;
     void CompactRoots();
     void RemoveRoot(Slot& s);
 

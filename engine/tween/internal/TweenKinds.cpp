@@ -22,8 +22,15 @@ void Manager::Startup(std::int32_t i) {
             break;
         case Kind::Path: StartPath(s); break;
         case Kind::Sequence:
-            std::stable_sort(s.items.begin(), s.items.end(),
-                             [](const Item& a, const Item& b) { return a.at < b.at; });
+            // Steps are mostly appended in time order: an insertion sort, stable and without the
+            // buffer a library stable sort asks the heap for.
+            for (std::size_t k = 1; k < s.items.size(); ++k) {
+                if (!(s.items[k].at < s.items[k - 1].at)) continue;
+                Item moving = std::move(s.items[k]);
+                std::size_t j = k;
+                for (; j > 0 && moving.at < s.items[j - 1].at; --j) s.items[j] = std::move(s.items[j - 1]);
+                s.items[j] = std::move(moving);
+            }
             break;
     }
 }

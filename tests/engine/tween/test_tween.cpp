@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -623,4 +624,51 @@ TEST_F(TweenTest, RestartedTweensAllocateNothing) {
     for (int i = 0; i < 20; ++i) round();
     EXPECT_EQ(counter.Allocations(), 0u);
     EXPECT_EQ(ends, 21);
+}
+
+// The first battle frames make more tweens at once than ever before: reserved up front, filling the pool
+// to the reserve with every kind (moves, punches, paths, sequences with their steps) allocates nothing,
+// whichever slots each kind lands on from one round to the next.
+TEST_F(TweenTest, ReservedPoolFillsWithoutAllocating) {
+    constexpr int kObjects = 60;
+    std::vector<Transform*> objects;
+    for (int i = 0; i < kObjects; ++i) objects.push_back(&Make("piece"));
+    DOMove(*objects[0], {1, 0, 0}, 0.1f).Kill();  // the scene's destroy hook, once per scene
+    // Per object: a move, a punch, a path, and a sequence of two nested tweens and a callback.
+    Tweens::Reserve(kObjects * 6, 3, 4);
+    const int pool = Tweens::PoolSize();
+    const std::array<Vec3, 3> path = {Vec3{1, 2, 0}, Vec3{2, 0, 0}, Vec3{0, -1, 0}};
+    int calls = 0;
+    auto fill = [&](int round) {
+        for (int k = 0; k < kObjects; ++k) {
+            // Kinds rotate over the objects each round, so each lands on slots another kind used.
+            Transform& t = *objects[static_cast<size_t>((k + round * 7) % kObjects)];
+            switch ((k + round) % 4) {
+                case 0: DOMove(t, {1, 1, 0}, 0.2f); break;
+                case 1: DOPunchScale(t, {0.2f, 0.2f, 0}, 0.2f, 10, 1); break;
+                case 2: DOPath(t, path, 0.2f); break;
+                default:
+                    Tweens::NewSequence()
+                        .Append(DOScale(t, 1.5f, 0.1f))
+                        .AppendCallback([&calls] { ++calls; })
+                        .Append(DOLocalRotate(t, 90, 0.1f))
+                        .InsertCallback(0.05f, [&calls] { ++calls; })
+                        .SetLink(t.gameObject());
+                    break;
+            }
+        }
+    };
+    testalloc::Counter counter;
+    for (int round = 0; round < 6; ++round) {
+        // Two batches alive together, a few frames apart.
+        fill(round);
+        Step(1 / 60.0f, 3);
+        fill(round + 1);
+        Step(1 / 60.0f, 20);
+        Tweens::KillAll();
+        Step(1 / 60.0f);
+    }
+    EXPECT_EQ(counter.Allocations(), 0u);
+    EXPECT_EQ(Tweens::PoolSize(), pool);
+    EXPECT_GT(calls, 0);
 }
