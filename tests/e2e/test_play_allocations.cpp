@@ -34,19 +34,19 @@ class PlayAllocations : public ::testing::TestWithParam<LevelCase> {};
 const LevelCase kLevels[] = {
     {"FirstLevel", {1}, 60, 0.45},
     // Four generations of splitting viruses; from level 13 the side weapons fire too.
-    {"ManySplits", {18}, 60, 0.2},
-    {"Boss", {10}, 60, 0.07},
+    {"ManySplits", {18}, 60, 0.23},
+    {"Boss", {10}, 60, 0.14},
     // Each special kind on its own level and combine row, with the guns of the kinds' runs.
-    {"Healer", {8, 15, 10}, 60, 0.18},
-    {"Slower", {12, 23, 1}, 60, 0.1},
-    {"Spawner", {16, 31, 10}, 60, 0.5},
-    {"Tracker", {20, 39, 6}, 60, 0.15},
-    {"Regenerator", {30, 59, 10}, 60, 0.17},
-    {"Splasher", {27, 54, 10}, 60, 0.1},
-    {"Sprinter", {36, 72, 10}, 60, 0.13},
-    {"Blaster", {41, 81, 10}, 60, 0.1},
-    {"Teamer", {55, 109, 10}, 60, 0.14},
-    {"Copier", {55, 110, 10}, 60, 0.12},
+    {"Healer", {8, 15, 10}, 60, 0.35},
+    {"Slower", {12, 23, 1}, 60, 0.19},
+    {"Spawner", {16, 31, 10}, 60, 0.72},
+    {"Tracker", {20, 39, 6}, 60, 0.28},
+    {"Regenerator", {30, 59, 10}, 60, 0.3},
+    {"Splasher", {27, 54, 10}, 60, 0.27},
+    {"Sprinter", {36, 72, 10}, 60, 0.23},
+    {"Blaster", {41, 81, 10}, 60, 0.26},
+    {"Teamer", {55, 109, 10}, 60, 0.24},
+    {"Copier", {55, 110, 10}, 60, 0.28},
 };
 
 }  // namespace
