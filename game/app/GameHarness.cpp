@@ -133,7 +133,7 @@ void GameHarness::Tap(engine::Vec2 pos) {
 
 std::vector<std::string> GameHarness::TraceNames() const {
     std::vector<std::string> names;
-    for (const auto& e : Trace()) names.push_back(e.name);
+    for (const auto& e : Trace()) names.emplace_back(e.name);
     return names;
 }
 

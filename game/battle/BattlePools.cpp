@@ -1,6 +1,9 @@
 #include "game/battle/BattlePools.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
+#include <utility>
 
 #include "game/battle/BallManager.h"
 #include "game/battle/bullets/BulletManager.h"
@@ -16,6 +19,57 @@
 #include "game/battle/items/ItemManagers.h"
 #include "game/battle/levels/LevelCommon.h"
 #include "game/battle/viruses/VenomBlaster.h"
+#include "game/battle/boosts/BattleItem.h"
+#include "game/battle/items/ItemKinds.h"
+#include "game/battle/weapons/SmallBulletSuperShooter.h"
+#include "game/battle/weapons/Weapon.h"
+#include "game/data/BattleItemManager.h"
+
+namespace {
+
+bool CanDrop(const std::vector<int>& weights, bool drops, ItemKind kind) {
+    const size_t i = static_cast<size_t>(kind) - 1;
+    return drops && i < weights.size() && weights[i] > 0;
+}
+
+// The bullets in flight of every gun the level can see: the main gun at the fastest the fast-fire item
+// and boost can make it (twice when a wingman can drop: it fires the same pattern) and the side weapons.
+void ReserveGunBullets(const std::vector<int>& weights, bool drops) {
+    Player* ship = RoleManager::Instance().GetLeaderObj();
+    if (!ship) return;
+    std::map<BulletType, std::pair<std::string_view, int>> need;
+    auto add = [&need](const Shooter& shooter, int bullets) {
+        BulletType key{};
+        std::string_view path;
+        if (!shooter.BulletPool(key, path)) return;
+        auto& [p, count] = need[key];
+        p = path;
+        count += bullets;
+    };
+
+    ShooterVO gun = RoleManager::Instance().CreateShooterVO();
+    int times = 1, extra = 0;
+    if (CanDrop(weights, drops, ItemKind::FastFireRate)) {
+        times *= ItemFastFireRate::BULLET_TIMES;
+        extra += ItemFastFireRate::ADD_FIRE_SPEED;
+    }
+    if (BattleItemManager::Instance().CheckItemNums(BattleItemFireRate::ID)) {
+        times *= BattleItemFireRate::BULLET_TIMES;
+        extra += BattleItemFireRate::ADD_FIRE_SPEED;
+    }
+    if (times > 1 || extra > 0) gun.FireBulletCount = SmallBulletSuperShooter::BoostedCount(gun.FireBulletCount, times, extra);
+    SmallBulletShooter fastest;
+    fastest.Init(gun, nullptr);
+    // The ship's own pattern may be faster still (a level started while a boost runs).
+    const int mainGun = std::max(fastest.BulletsInFlightAtMost(fastest.distance()), ship->BulletsInFlightAtMost());
+    if (ship->shooter()) add(*ship->shooter(), (CanDrop(weights, drops, ItemKind::ItemWingman) ? 2 : 1) * mainGun);
+    for (int slot = 0; slot < 2; ++slot)
+        if (Weapon* w = ship->weapon(slot); w && w->shooter())
+            add(*w->shooter(), w->shooter()->BulletsInFlightAtMost(w->shooter()->distance()));
+    for (const auto& [key, entry] : need) BulletManager::Instance().Reserve(key, entry.first, entry.second);
+}
+
+}  // namespace
 
 void FillBattlePools(LevelCommon& level) {
     const std::map<std::string, int> viruses = level.VirusesAtMost();
@@ -42,10 +96,7 @@ void FillBattlePools(LevelCommon& level) {
     FloatPiecePool::Instance().Reserve(ResPath::FLOATCOIN, FloatRewards::BattleLayer(), field * perKill);
     // Every kill is recorded for the level's report.
     GameData::CoinInCurrentLevel.reserve(static_cast<size_t>(field));
-    // The main gun's bullets, for the gun the ship starts the level with.
-    if (Player* ship = RoleManager::Instance().GetLeaderObj())
-        BulletManager::Instance().Reserve(GameData::PlayerBulletType, GameData::PlayerBulletResPath,
-                                          ship->BulletsInFlightAtMost());
+    ReserveGunBullets(weights, DropItemManager::Instance().DropItemCount() > 0);
     // The kills vibrate through the device bridge; made now rather than at the first kill.
     NativeBridge::Instance();
 }

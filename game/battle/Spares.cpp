@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 
 namespace spares {
@@ -23,6 +24,22 @@ engine::Transform* Holder() {
 bool IsSpare(const engine::GameObject& o) {
     const engine::Transform* p = o.transform().parent();
     return p && p->gameObject().GetInstanceID() == s_holder;
+}
+
+namespace {
+void Prepare(engine::GameObject& o) {
+    for (const auto& c : o.components())
+        if (auto* p = dynamic_cast<Prepared*>(c.get())) p->PrepareSpare();
+    for (engine::Transform* child : o.transform().children()) Prepare(child->gameObject());
+}
+}  // namespace
+
+engine::GameObject* Make(std::string_view path) {
+    engine::Transform* holder = Holder();
+    if (!holder) return nullptr;
+    engine::GameObject* o = engine::Templates::Instantiate(path, holder);
+    if (o) Prepare(*o);
+    return o;
 }
 
 }  // namespace spares

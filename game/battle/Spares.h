@@ -2,6 +2,8 @@
 // Objects made at a level's set-up wait here, built but not awake: under an inactive holder at the
 // scene's root. Moved to their layer, they wake then (Awake, OnEnable, their colliders joining the
 // physics world), the moment a new object would have been made, so play goes as if it had been.
+#include <string_view>
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -13,5 +15,17 @@ namespace spares {
 engine::Transform* Holder();
 /// A spare is an object still under the holder.
 bool IsSpare(const engine::GameObject& o);
+
+/// A component with lists of its own to build once its object is made as a spare, which it would
+/// otherwise build on its first wake (in the middle of play). It builds nothing that changes play.
+class Prepared {
+public:
+    virtual ~Prepared() = default;
+    virtual void PrepareSpare() = 0;
+};
+
+/// The template `path` instanced under the holder, every Prepared component of it prepared; null
+/// without a scene or when the template cannot be loaded.
+engine::GameObject* Make(std::string_view path);
 
 }  // namespace spares

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/mvc/Notification.h"
@@ -12,7 +13,7 @@
 struct TraceEntry {
     std::int64_t frame = 0;
     double time = 0;
-    std::string name;
+    std::string_view name;  // the facade's lasting copy of the name (Notification::KeepName)
     std::string body;
 };
 

@@ -70,7 +70,7 @@ TEST_F(GameStart, APressOnTheMainScreenStartsTheLevel) {
     size_t from = game.Trace().size();
     game.Tap({540, 1100});
     std::vector<std::string> names;
-    for (size_t i = from; i < game.Trace().size(); ++i) names.push_back(game.Trace()[i].name);
+    for (size_t i = from; i < game.Trace().size(); ++i) names.emplace_back(game.Trace()[i].name);
     std::string missing;
     EXPECT_TRUE(InOrder(names, {"GAME_START", "BATTLE_WALL_ACTIVE", "MAIN_HIDE", "DIALOGUE_CHECK_START", "BG_ZOOM",
                                 "BATTLE_START_GAME"},

@@ -837,7 +837,7 @@ protected:
     void Replay(const std::string& extraFlags) {
         const long long frames = game->frame();
         std::vector<TraceLine> expected;
-        for (const TraceEntry& e : game->Trace()) expected.push_back({e.frame, e.name});
+        for (const TraceEntry& e : game->Trace()) expected.push_back({e.frame, std::string(e.name)});
         const std::filesystem::path input = dir / "input.jsonl";
         {
             std::ofstream out(input);

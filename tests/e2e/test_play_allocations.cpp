@@ -1,8 +1,8 @@
 // Real levels played headless by the scripted follower: heap allocations per frame once the level has
-// run its first second. The goal is none; each level's budget below is what is left today (bullets of
-// guns the level did not start with, a tracker's tentacles, the strip's item icons, the first wake of a
-// spare, text and tweens in the engine; see docs/game.md and docs/engine.md), so that a new source fails
-// here and the budgets only ever go down.
+// run its first second. The goal is none; each level's budget below is what is left today (the first
+// wake of a spare: physics registration and the engine's own lists; tweens and text in the engine; a
+// healed virus's heal particle; spawn records of spawner, copier and splasher children; see docs/game.md
+// and docs/engine.md), so that a new source fails here and the budgets only ever go down.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -32,22 +32,21 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name << " (level "
 class PlayAllocations : public ::testing::TestWithParam<LevelCase> {};
 
 const LevelCase kLevels[] = {
-    {"FirstLevel", {1}, 60, 0.8},
-    // Four generations of splitting viruses; from level 13 the side weapons fire too, and their bullet
-    // pools still grow during the level.
-    {"ManySplits", {18}, 60, 0.4},
-    {"Boss", {10}, 60, 0.3},
+    {"FirstLevel", {1}, 60, 0.45},
+    // Four generations of splitting viruses; from level 13 the side weapons fire too.
+    {"ManySplits", {18}, 60, 0.23},
+    {"Boss", {10}, 60, 0.14},
     // Each special kind on its own level and combine row, with the guns of the kinds' runs.
-    {"Healer", {8, 15, 10}, 60, 0.6},
-    {"Slower", {12, 23, 1}, 60, 0.4},
-    {"Spawner", {16, 31, 10}, 60, 1.8},
-    {"Tracker", {20, 39, 6}, 60, 0.8},
-    {"Regenerator", {30, 59, 10}, 60, 0.5},
-    {"Splasher", {27, 54, 10}, 60, 0.7},
-    {"Sprinter", {36, 72, 10}, 60, 0.4},
-    {"Blaster", {41, 81, 10}, 60, 0.4},
-    {"Teamer", {55, 109, 10}, 60, 0.4},
-    {"Copier", {55, 110, 10}, 60, 0.5},
+    {"Healer", {8, 15, 10}, 60, 0.35},
+    {"Slower", {12, 23, 1}, 60, 0.19},
+    {"Spawner", {16, 31, 10}, 60, 0.72},
+    {"Tracker", {20, 39, 6}, 60, 0.28},
+    {"Regenerator", {30, 59, 10}, 60, 0.3},
+    {"Splasher", {27, 54, 10}, 60, 0.27},
+    {"Sprinter", {36, 72, 10}, 60, 0.23},
+    {"Blaster", {41, 81, 10}, 60, 0.26},
+    {"Teamer", {55, 109, 10}, 60, 0.24},
+    {"Copier", {55, 110, 10}, 60, 0.28},
 };
 
 }  // namespace

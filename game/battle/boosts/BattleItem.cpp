@@ -53,7 +53,7 @@ void BattleItem::Continue() {
 std::shared_ptr<BattleItem> BattleItem::Make(const BattleItemStruct& row) {
     switch (row.ID) {
         case 1: return std::make_shared<BattleItemFirePower>(row.EnName, row.Price, row.Time, row.ID);
-        case 2: return std::make_shared<BattleItemFireRate>(row.EnName, row.Price, row.Time, row.ID);
+        case BattleItemFireRate::ID: return std::make_shared<BattleItemFireRate>(row.EnName, row.Price, row.Time, row.ID);
         case 3: return std::make_shared<BattleItemWeakenVirus>(row.EnName, row.Price, row.Time, row.ID);
         case 4: return std::make_shared<BattleItemShield>(row.EnName, row.Price, row.Time, row.ID);
         case 5: return std::make_shared<BattleItemImpactWave>(row.EnName, row.Price, row.Time, row.ID);
@@ -87,8 +87,8 @@ BattleItemFireRate::BattleItemFireRate(std::string n, int p, int t, int id) : Ba
 void BattleItemFireRate::Employ() {
     BattleItem::Employ();
     if (GameData::BattleItemData) {
-        GameData::BattleItemData->BattleItemAddfirespeed = 50;
-        GameData::BattleItemData->BattleItemBullettimes = 2;
+        GameData::BattleItemData->BattleItemAddfirespeed = ADD_FIRE_SPEED;
+        GameData::BattleItemData->BattleItemBullettimes = BULLET_TIMES;
     }
     RoleManager::Instance().ChangeLeaderShooter(ShooterType::Super, true, true);
 }

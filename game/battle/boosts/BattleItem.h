@@ -47,6 +47,10 @@ public:
 
 class BattleItemFireRate final : public BattleItem {
 public:
+    static constexpr int ID = 2;
+    /// The gun while it runs, as the fast-fire item's.
+    static constexpr int BULLET_TIMES = 2;
+    static constexpr int ADD_FIRE_SPEED = 50;
     BattleItemFireRate(std::string n, int p, int t, int id);
     void Employ() override;
     void TimeOut() override;

@@ -2,6 +2,7 @@
 // Base of every bullet. Bullets detect nothing themselves: a virus reads these fields when one touches
 // it and calls back for the bullet's own reaction. Parked bullets stay active at the park position and
 // skip their per-frame work.
+#include "game/battle/Spares.h"
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -15,8 +16,10 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
-class Bullet : public engine::Component {
+class Bullet : public engine::Component, public spares::Prepared {
 public:
+    /// A spare bullet lists its renderers at once.
+    void PrepareSpare() override { AwakeInit(); }
     Bullet();
 
     /// Parked in its pool: touching it does nothing.

@@ -54,7 +54,7 @@ void BulletManager::Reserve(BulletType key, std::string_view path, int count) {
     std::erase_if(list, [](std::uint64_t id) { return !engine::Scene::Current().FindById(id); });
     int have = static_cast<int>(list.size() + _poolDic[key].bullets.size());
     for (; have < count; ++have) {
-        engine::GameObject* go = engine::Templates::Instantiate(path, holder);
+        engine::GameObject* go = spares::Make(path);
         if (!go) return;
         if (!go->GetComponent<Bullet>()) {
             engine::GameObject::Destroy(go);

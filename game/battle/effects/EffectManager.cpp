@@ -97,7 +97,7 @@ void EffectManager::Reserve(const std::string& name, const std::string& path, in
         have += static_cast<int>(it->second.size());
     }
     for (; have < count; ++have) {
-        engine::GameObject* go = engine::Templates::Instantiate(path, holder);
+        engine::GameObject* go = spares::Make(path);
         if (!go) return;
         if (!go->GetComponent<EffectBehaviour>()) {
             engine::GameObject::Destroy(go);

@@ -14,6 +14,12 @@ void GameItem::Awake() {
     _isDirty = false;
 }
 
+void GameItem::PrepareSpare() {
+    _renderers.clear();
+    gameObject().GetComponentsInChildren(_renderers, true);
+    _baseOrders.reserve(_renderers.size());
+}
+
 void GameItem::Dispose() { engine::GameObject::Destroy(&gameObject()); }
 
 void GameItem::SetParent(engine::Transform* parent) {

@@ -2,6 +2,7 @@
 // Base of the pooled field objects (pick-up items): parked at GameData::GameItemHidePos while free, and
 // drawn above their layer. Every renderer's order is its template order plus the parent's z, worked out
 // afresh on each re-parenting, so reuse never piles orders up.
+#include "game/battle/Spares.h"
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,8 +12,10 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
-class GameItem : public engine::Component {
+class GameItem : public engine::Component, public spares::Prepared {
 public:
+    /// A spare item lists its renderers at once (Awake lists them again, with their orders then).
+    void PrepareSpare() override;
     bool IsDirty() const { return _isDirty; }
 
     virtual void Continue() {}

@@ -13,8 +13,8 @@ void ItemWeakenVenom::OnTouchPlayer(Player&) { GameData::WeakenVenomSpeedFactor 
 void ItemWeakenVenom::OnTimeOut() { GameData::WeakenVenomSpeedFactor = 1; }
 
 void ItemFastFireRate::OnTouchPlayer(Player&) {
-    GameData::Addfirespeed = 50;
-    GameData::Bullettimes = 2;
+    GameData::Addfirespeed = ADD_FIRE_SPEED;
+    GameData::Bullettimes = BULLET_TIMES;
     RoleManager::Instance().ChangeLeaderShooter(ShooterType::Super, true, true);
 }
 

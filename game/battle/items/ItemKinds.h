@@ -11,6 +11,9 @@ public:
 
 class ItemFastFireRate final : public ItemBase {
 public:
+    /// The gun while it runs: bullets per volley times this, and no fewer than the added count.
+    static constexpr int BULLET_TIMES = 2;
+    static constexpr int ADD_FIRE_SPEED = 50;
     void OnTouchPlayer(Player& ship) override;
     void OnTimeOut() override;
 };

@@ -78,7 +78,7 @@ void GameItemManager::Reserve(const std::string& name, const std::string& path, 
     std::erase_if(list, [](std::uint64_t id) { return !engine::Scene::Current().FindById(id); });
     int have = static_cast<int>(list.size() + List(name).size());
     for (; have < count; ++have) {
-        engine::GameObject* go = engine::Templates::Instantiate(path, holder);
+        engine::GameObject* go = spares::Make(path);
         if (!go) return;
         if (!go->GetComponent<GameItem>()) {
             engine::GameObject::Destroy(go);

@@ -36,7 +36,7 @@ void LevelBase::Reserve(const std::string& path, int count) {
     int have = static_cast<int>(list.size());
     for (std::uint64_t id : _objPool[path]) have += Resolve(id) != nullptr;
     for (; have < count; ++have) {
-        engine::GameObject* o = engine::Templates::Instantiate(path, holder);
+        engine::GameObject* o = spares::Make(path);
         if (!o) return;
         if (!o->GetComponent<BarrierBase>()) {
             engine::GameObject::Destroy(o);

@@ -67,7 +67,7 @@ void FloatPiecePool::Reserve(std::string_view path, engine::Transform* parent, i
     std::erase_if(pool->pieces, [](const Entry& e) { return !Live(e); });
     int have = static_cast<int>(pool->spares.size() + pool->pieces.size());
     for (; have < count; ++have) {
-        engine::GameObject* go = engine::Templates::Instantiate(path, holder);
+        engine::GameObject* go = spares::Make(path);
         if (!go) return;
         if (!go->GetComponent<FloatCoin>()) {
             engine::GameObject::Destroy(go);

@@ -80,6 +80,7 @@ void VenomCommon::Deserialize(const nlohmann::json& fields) {
     engine::ReadField(fields, "CircleRadius", CircleRadius);
     engine::ReadField(fields, "HealParticlePrefab", HealParticlePrefab);
     engine::ReadField(fields, "sprRenderers", _paths.sprRenderers);
+    sprRenderers.reserve(_paths.sprRenderers.size());
     engine::ReadField(fields, "sprQuan", _paths.sprQuan);
     engine::ReadField(fields, "sprQuan_1", _paths.sprQuan_1);
     engine::ReadField(fields, "sprQuan_2", _paths.sprQuan_2);

@@ -47,20 +47,38 @@ engine::Transform* VenomTracker::Tentacle(int k) const {
     return TentacleTran->GetChild(k);
 }
 
+void VenomTracker::PrepareSpare() {
+    if (!TentacleTran) TentacleTran = transform().Find(_tentaclePath);
+    MakeTentacles();
+}
+
+void VenomTracker::MakeTentacles() {
+    if (_isTentaclesInited || !TentacleTran || TentacleCount <= 0) return;
+    _tentacleRenderers.reserve(static_cast<size_t>(TentacleCount));
+    for (int k = 0; k < TentacleCount; ++k) {
+        engine::GameObject* o = engine::GameObject::Create(std::to_string(k), TentacleTran);
+        auto* r = o->AddComponent<engine::SpriteRenderer>();
+        r->SetSprite(TentacleSp);
+        o->transform().SetLocalScale({0.6f, 0.6f, 1});
+        _tentacleRenderers.push_back(r);
+    }
+    _isTentaclesInited = true;
+}
+
 void VenomTracker::InitTentacles() {
     if (!TentacleTran || TentacleCount <= 0) return;
+    MakeTentacles();
+    const bool first = !_isTentaclesPlaced;
+    // Drawn above the body of the layer the tracker first lives in.
+    const int order = 1 + static_cast<int>(transform().parent() ? transform().parent()->localPosition().z : 0);
     for (int k = 0; k < TentacleCount; ++k) {
         const float a = static_cast<float>(k) * 360.0f / static_cast<float>(TentacleCount);
         const float rad = a * engine::kDeg2Rad;
         engine::Transform* t = nullptr;
-        if (!_isTentaclesInited) {
-            engine::GameObject* o = engine::GameObject::Create(std::to_string(k), TentacleTran);
-            auto* r = o->AddComponent<engine::SpriteRenderer>();
-            r->SetSprite(TentacleSp);
-            r->sortingOrder = 1 + static_cast<int>(transform().parent() ? transform().parent()->localPosition().z : 0);
-            o->transform().SetLocalScale({0.6f, 0.6f, 1});
-            _tentacleRenderers.push_back(r);
-            t = &o->transform();
+        if (first) {
+            if (static_cast<size_t>(k) >= _tentacleRenderers.size()) continue;
+            _tentacleRenderers[static_cast<size_t>(k)]->sortingOrder = order;
+            t = &_tentacleRenderers[static_cast<size_t>(k)]->transform();
         } else {
             t = Tentacle(k);
             if (!t) continue;
@@ -70,7 +88,7 @@ void VenomTracker::InitTentacles() {
         t->SetLocalPosition({std::cos(rad) * NormalStateRadius, std::sin(rad) * NormalStateRadius, 0});
         t->SetLocalRotation(a - 90.0f);
     }
-    _isTentaclesInited = true;
+    _isTentaclesPlaced = true;
 }
 
 void VenomTracker::ClearTentacles() {

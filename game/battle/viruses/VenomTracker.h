@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
+#include "game/battle/Spares.h"
 #include "game/battle/viruses/VenomCommon.h"
 
 class Player;
 class VenomScanner;
 
-class VenomTracker : public VenomCommon {
+class VenomTracker : public VenomCommon, public spares::Prepared {
 public:
     std::string TentacleSp = "GameAtlas/BattleAtlas/venom_tentacle";
     int TentacleCount = 16;
@@ -29,6 +30,8 @@ public:
     void OnPlayerStay(engine::GameObject* object);
     void OnPlayerRemove(engine::GameObject* object);
     void InitTentacles();
+    /// A spare tracker makes its tentacles now rather than on its first life.
+    void PrepareSpare() override;
     void PlayFindTargetAnim();
     void PlayMissTargetAnim();
     void ClearTentacles();
@@ -45,11 +48,15 @@ protected:
     void ChangeColor(engine::Color color) override;
 
 private:
+    void MakeTentacles();
+
+private:
     VenomScanner* Scanner = nullptr;
     engine::Transform* TentacleTran = nullptr;
     engine::Transform* TestScannerRadius = nullptr;
     std::string _tentaclePath = "Parent/Tentacles", _testRadiusPath;
-    bool _isTentaclesInited = false;
+    bool _isTentaclesInited = false;  // made
+    bool _isTentaclesPlaced = false;  // set out on a first life
     Player* _target = nullptr;
     std::vector<engine::SpriteRenderer*> _tentacleRenderers;
     bool _isPauseTracking = true;

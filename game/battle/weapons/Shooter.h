@@ -1,6 +1,9 @@
 #pragma once
 // A fire pattern: turns one ShooterVO into bullets. Plain object; its owner decides when to Fire.
+#include <string_view>
+
 #include "game/battle/role/ShooterVO.h"
+#include "game/data/GameEnums.h"
 
 namespace engine {
 class Transform;
@@ -22,6 +25,8 @@ public:
     /// The most bullets of this pattern in flight at once when it fires every `interval` seconds (0:
     /// not known, the pool grows as it needs).
     virtual int BulletsInFlightAtMost(float /*interval*/) const { return 0; }
+    /// The pool this pattern's bullets come from (kind and template); false when it draws on none.
+    virtual bool BulletPool(BulletType& /*key*/, std::string_view& /*path*/) const { return false; }
 
     float distance() const { return _distance; }
     float atk() const { return _atk; }

@@ -34,6 +34,12 @@ int SmallBulletShooter::BulletsInFlightAtMost(float interval) const {
     return volleys * (static_cast<int>(std::ceil(_fireCountFrame)) + 1);
 }
 
+bool SmallBulletShooter::BulletPool(BulletType& key, std::string_view& path) const {
+    key = GameData::PlayerBulletType;
+    path = GameData::PlayerBulletResPath;
+    return true;
+}
+
 void SmallBulletShooter::Fire() {
     _curFireOffset += _fireOffset;
     float count = _fireCountFrame;

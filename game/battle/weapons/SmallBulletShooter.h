@@ -8,6 +8,7 @@ class SmallBulletShooter : public Shooter {
 public:
     void Fire() override;
     int BulletsInFlightAtMost(float interval) const override;
+    bool BulletPool(BulletType& key, std::string_view& path) const override;
     void Operation(const ShooterVO& vo) override;
 
     float fireCountFrame() const { return _fireCountFrame; }

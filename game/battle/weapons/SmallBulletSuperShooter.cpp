@@ -10,8 +10,7 @@ void SmallBulletSuperShooter::Operation(const ShooterVO& vo) {
     const BattleItemData* items = GameData::BattleItemData.get();
     const int itemTimes = items ? items->BattleItemBullettimes : 1;
     const int itemAdd = items ? items->BattleItemAddfirespeed : 0;
-    boosted.FireBulletCount = std::max(vo.FireBulletCount * static_cast<float>(GameData::Bullettimes) * static_cast<float>(itemTimes),
-                                       static_cast<float>(GameData::Addfirespeed + itemAdd));
+    boosted.FireBulletCount = BoostedCount(vo.FireBulletCount, GameData::Bullettimes * itemTimes, GameData::Addfirespeed + itemAdd);
     SmallBulletShooter::Operation(boosted);
 }
 

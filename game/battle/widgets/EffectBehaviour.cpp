@@ -19,11 +19,18 @@ void EffectBehaviour::Deserialize(const nlohmann::json& fields) {
 void EffectBehaviour::Awake() {
     tran = &transform();
     _particleSystem = gameObject().GetComponent<engine::ParticleSystem>();
+    _renderers.clear();
+    _sprRenderers.clear();
     gameObject().GetComponentsInChildren(_renderers, true);
     gameObject().GetComponentsInChildren(_sprRenderers, true);
     if (!particleWidget) particleWidget = gameObject().GetComponentInChildren<ParticleSystemWidget>(true);
     if (!animCtrl) animCtrl = gameObject().GetComponentInChildren<engine::Animator>(true);
     if (!isDestroy) EffectManager::Instance().Add(effectOrder, this);
+}
+
+void EffectBehaviour::PrepareSpare() {
+    gameObject().GetComponentsInChildren(_renderers, true);
+    gameObject().GetComponentsInChildren(_sprRenderers, true);
 }
 
 void EffectBehaviour::Update() {

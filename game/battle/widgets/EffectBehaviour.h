@@ -1,6 +1,7 @@
 #pragma once
 // A pooled effect object: registers itself in the effect pool on waking and switches itself off when its
 // life time is over.
+#include "game/battle/Spares.h"
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ class Transform;
 }  // namespace engine
 class ParticleSystemWidget;
 
-class EffectBehaviour : public engine::Component {
+class EffectBehaviour : public engine::Component, public spares::Prepared {
 public:
     float deathtimer = 10;
     bool isDestroy = false;
@@ -27,6 +28,8 @@ public:
     void Deserialize(const nlohmann::json& fields) override;
     void Awake() override;
     void Update() override;
+    /// A spare effect lists its renderers at once.
+    void PrepareSpare() override;
 
     void Clean();
     void Play();

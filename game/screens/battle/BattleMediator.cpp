@@ -31,6 +31,7 @@
 #include "game/battle/ItemIconSource.h"
 #include "game/screens/battle/UIItemIcon.h"
 #include "game/screens/battle/UIItemIconRenderer.h"
+#include "game/battle/items/ItemManagers.h"
 #include "game/services/AnalyticsEventReport.h"
 #include "game/services/NativeBridge.h"
 
@@ -200,6 +201,10 @@ void BattleMediator::HandleNotification(const engine::Notification& n) {
 
 UIItemIconRenderer* BattleMediator::AddItemIcon() {
     BattleView* v = view();
+    if (UIItemIconRenderer* parked = UIItemIconRenderer::TakeParked()) {
+        v->uIItemIconContent->AppendChild(parked->transform());
+        return parked;
+    }
     engine::GameObject* go = engine::Templates::Instantiate(ResPath::UI_ITEM_ICON, &v->uIItemIconContent->transform());
     if (!go) return nullptr;
     v->uIItemIconContent->AppendChild(go->transform());
@@ -225,6 +230,9 @@ void BattleMediator::Init() {
     v->BattleItemButtonUseTitleText->SetText(GameText::BATTLE_ITEM_LIMIT_ITEM_TITLE);
     v->BattleUseItemHasntTitleText->SetText(GameText::BATTLE_ITEM_NO_ITEM_TITLE);
     _useBattleItemTimes = 0;
+    // An icon per item the level can drop and per boost slot, made now and parked until shown.
+    UIItemIconRenderer::Park(ResPath::UI_ITEM_ICON, std::max(DropItemManager::Instance().DropItemCount(), 0) +
+                                                        static_cast<int>(BattleItemManager::Instance().GetUseItems().size()));
     if (GameData::ActualLevel() > 19 && GameData::BattleItemData && !GameData::BattleItemData->IsGiveProps()) {
         GameData::BattleItemData->SetIsGiveProps(true);
         BattleItemManager::Instance().GivePropsFree();

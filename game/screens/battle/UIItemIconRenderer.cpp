@@ -7,7 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
 #include "game/battle/ItemIconSource.h"
+#include "game/battle/Spares.h"
 
 void UIItemIconRenderer::Deserialize(const nlohmann::json& fields) {
     engine::ReadField(fields, "countDown", _countDownPath);
@@ -23,6 +26,10 @@ void UIItemIconRenderer::Resolve() {
     if (!CountDown)
         if (engine::Transform* t = transform().Find(_countDownPath))
             CountDown = t->gameObject().GetComponent<engine::UiLineRenderer>();
+    if (CountDown && !_lineSaved) {
+        _linePositions = CountDown->positions;
+        _lineSaved = true;
+    }
     if (!CountDownPosTran) CountDownPosTran = transform().Find(_posTranPath);
     if (!Icon)
         if (engine::Transform* t = transform().Find(_iconPath)) Icon = t->gameObject().GetComponent<engine::Image>();
@@ -37,11 +44,12 @@ void UIItemIconRenderer::SetItem(ItemIconSource& item) {
     CachePosCount();
     _item = &item;
     std::weak_ptr<bool> alive = _alive;
-    _updateId = item.EventItemCountDownUpdate.AddListener([this, alive](float elapsed, float total) {
-        if (auto a = alive.lock(); a && *a) UpdateCountDown(elapsed, total);
+    const int gen = _generation;
+    _updateId = item.EventItemCountDownUpdate.AddListener([this, alive, gen](float elapsed, float total) {
+        if (auto a = alive.lock(); a && *a && _generation == gen) UpdateCountDown(elapsed, total);
     });
-    _timeOutId = item.EventItemTimeOut.AddListener([this, alive] {
-        if (auto a = alive.lock(); a && *a) ItemTimeOut();
+    _timeOutId = item.EventItemTimeOut.AddListener([this, alive, gen] {
+        if (auto a = alive.lock(); a && *a && _generation == gen) ItemTimeOut();
     });
     if (Icon) Icon->SetSprite(item.ItemIconSprite);
     if (CountDown) CountDown->startColor = CountDown->endColor = item.CDLineColor;
@@ -50,11 +58,12 @@ void UIItemIconRenderer::SetItem(ItemIconSource& item) {
 void UIItemIconRenderer::SetBattleItem(BoostIconSource& boost) {
     CachePosCount();
     std::weak_ptr<bool> alive = _alive;
-    boost.ActionItemCountDownUpdate = [this, alive](float elapsed, float total) {
-        if (auto a = alive.lock(); a && *a) UpdateCountDown(elapsed, total);
+    const int gen = _generation;
+    boost.ActionItemCountDownUpdate = [this, alive, gen](float elapsed, float total) {
+        if (auto a = alive.lock(); a && *a && _generation == gen) UpdateCountDown(elapsed, total);
     };
-    boost.ActionItemTimeOut = [this, alive] {
-        if (auto a = alive.lock(); a && *a) ItemTimeOut();
+    boost.ActionItemTimeOut = [this, alive, gen] {
+        if (auto a = alive.lock(); a && *a && _generation == gen) ItemTimeOut();
     };
     if (Icon) Icon->SetSprite(std::string(BOOST_ATLAS) + boost.ItemIconName);
     if (CountDown) CountDown->startColor = CountDown->endColor = {253.0f / 255.0f, 1.0f, 55.0f / 255.0f, 1.0f};
@@ -67,8 +76,69 @@ void UIItemIconRenderer::ItemTimeOut() {
         _item->EventItemTimeOut.RemoveListener(_timeOutId);
         _item = nullptr;
     }
-    *_alive = false;
-    engine::GameObject::Destroy(&gameObject());
+    // The icon leaves the strip where a destroyed one would have gone, at the end of the frame's updates.
+    ++_generation;
+    _parkPending = true;
+}
+
+void UIItemIconRenderer::LateUpdate() {
+    if (!_parkPending) return;
+    _parkPending = false;
+    ParkSelf();
+}
+
+std::vector<std::uint64_t>& UIItemIconRenderer::Parked() {
+    static std::vector<std::uint64_t> ids;
+    return ids;
+}
+
+void UIItemIconRenderer::ParkSelf() {
+    engine::Transform* holder = spares::Holder();
+    if (!holder) {
+        *_alive = false;
+        engine::GameObject::Destroy(&gameObject());
+        return;
+    }
+    Restore();
+    // Out of the strip at once, so that the others close ranks as they did when it was destroyed.
+    transform().SetParent(holder, false);
+    Parked().push_back(gameObject().GetInstanceID());
+}
+
+void UIItemIconRenderer::Restore() {
+    _item = nullptr;
+    if (CountDown && _lineSaved) CountDown->positions = _linePositions;
+}
+
+UIItemIconRenderer* UIItemIconRenderer::TakeParked() {
+    if (!engine::Scene::HasCurrent()) return nullptr;
+    std::vector<std::uint64_t>& ids = Parked();
+    while (!ids.empty()) {
+        engine::GameObject* go = engine::Scene::Current().FindById(ids.back());
+        ids.pop_back();
+        if (!go || !spares::IsSpare(*go)) continue;
+        if (auto* icon = go->GetComponent<UIItemIconRenderer>()) return icon;
+    }
+    return nullptr;
+}
+
+void UIItemIconRenderer::Park(const char* path, int count) {
+    if (!engine::Scene::HasCurrent()) return;
+    std::vector<std::uint64_t>& ids = Parked();
+    std::erase_if(ids, [](std::uint64_t id) {
+        engine::GameObject* go = engine::Scene::Current().FindById(id);
+        return !go || !spares::IsSpare(*go);
+    });
+    ids.reserve(static_cast<size_t>(std::max(count, 0)));
+    while (static_cast<int>(ids.size()) < count) {
+        engine::GameObject* go = spares::Make(path);
+        if (!go) return;
+        if (!go->GetComponent<UIItemIconRenderer>()) {
+            engine::GameObject::Destroy(go);
+            return;
+        }
+        ids.push_back(go->GetInstanceID());
+    }
 }
 
 void UIItemIconRenderer::UpdateCountDown(float elapsed, float total) {

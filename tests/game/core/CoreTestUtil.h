@@ -159,7 +159,7 @@ protected:
     std::vector<std::string> NamesFrom(size_t from) const {
         std::vector<std::string> names;
         const auto& t = game->Trace();
-        for (size_t i = from; i < t.size(); ++i) names.push_back(t[i].name);
+        for (size_t i = from; i < t.size(); ++i) names.emplace_back(t[i].name);
         return names;
     }
     std::unique_ptr<GameHarness> game;

@@ -58,7 +58,7 @@ protected:
     /// The names traced from `from` on.
     std::vector<std::string> NamesFrom(size_t from) const {
         std::vector<std::string> names;
-        for (size_t i = from; i < game.Trace().size(); ++i) names.push_back(game.Trace()[i].name);
+        for (size_t i = from; i < game.Trace().size(); ++i) names.emplace_back(game.Trace()[i].name);
         return names;
     }
     static std::vector<std::string> StartNames(const std::vector<std::string>& names) {

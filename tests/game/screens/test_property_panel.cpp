@@ -102,7 +102,7 @@ protected:
     /// The names traced from `from` on.
     std::vector<std::string> NamesFrom(size_t from) const {
         std::vector<std::string> names;
-        for (size_t i = from; i < game.Trace().size(); ++i) names.push_back(game.Trace()[i].name);
+        for (size_t i = from; i < game.Trace().size(); ++i) names.emplace_back(game.Trace()[i].name);
         return names;
     }
     int CountFrom(size_t from, const std::string& name) const {
