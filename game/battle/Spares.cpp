@@ -42,4 +42,12 @@ engine::GameObject* Make(std::string_view path) {
     return o;
 }
 
+void DropGone(std::vector<std::uint64_t>& ids) {
+    if (!engine::Scene::HasCurrent()) {
+        ids.clear();
+        return;
+    }
+    std::erase_if(ids, [](std::uint64_t id) { return !engine::Scene::Current().FindById(id); });
+}
+
 }  // namespace spares

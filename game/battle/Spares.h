@@ -2,7 +2,11 @@
 // Objects made at a level's set-up wait here, built but not awake: under an inactive holder at the
 // scene's root. Moved to their layer, they wake then (Awake, OnEnable, their colliders joining the
 // physics world), the moment a new object would have been made, so play goes as if it had been.
+#include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
 
 namespace engine {
 class GameObject;
@@ -27,5 +31,23 @@ public:
 /// The template `path` instanced under the holder, every Prepared component of it prepared; null
 /// without a scene or when the template cannot be loaded.
 engine::GameObject* Make(std::string_view path);
+
+/// Forgets the ids in `ids` whose objects are gone.
+void DropGone(std::vector<std::uint64_t>& ids);
+
+/// Makes spares of `path` until `have` reaches `count`, their ids added to `ids`; stops at the first that
+/// cannot be made or has no `T` (that one is destroyed again).
+template <class T>
+void MakeUpTo(std::string_view path, int have, int count, std::vector<std::uint64_t>& ids) {
+    for (; have < count; ++have) {
+        engine::GameObject* go = Make(path);
+        if (!go) return;
+        if (!go->GetComponent<T>()) {
+            engine::GameObject::Destroy(go);
+            return;
+        }
+        ids.push_back(go->GetInstanceID());
+    }
+}
 
 }  // namespace spares

@@ -51,17 +51,9 @@ void BulletManager::Reserve(BulletType key, std::string_view path, int count) {
     engine::Transform* holder = spares::Holder();
     if (!holder) return;
     std::vector<std::uint64_t>& list = _spares[key];
-    std::erase_if(list, [](std::uint64_t id) { return !engine::Scene::Current().FindById(id); });
+    spares::DropGone(list);
     int have = static_cast<int>(list.size() + _poolDic[key].bullets.size());
-    for (; have < count; ++have) {
-        engine::GameObject* go = spares::Make(path);
-        if (!go) return;
-        if (!go->GetComponent<Bullet>()) {
-            engine::GameObject::Destroy(go);
-            return;
-        }
-        list.push_back(go->GetInstanceID());
-    }
+    spares::MakeUpTo<Bullet>(path, have, count, list);
 }
 
 int BulletManager::SpareCount(BulletType key) const {

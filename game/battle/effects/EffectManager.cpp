@@ -90,21 +90,13 @@ void EffectManager::Reserve(const std::string& name, const std::string& path, in
     engine::Transform* holder = spares::Holder();
     if (!holder) return;
     std::vector<std::uint64_t>& list = _spares[name];
-    std::erase_if(list, [](std::uint64_t id) { return !engine::Scene::Current().FindById(id); });
+    spares::DropGone(list);
     int have = static_cast<int>(list.size());
     if (auto it = _poolDic.find(name); it != _poolDic.end()) {
         Prune(it->second);
         have += static_cast<int>(it->second.size());
     }
-    for (; have < count; ++have) {
-        engine::GameObject* go = spares::Make(path);
-        if (!go) return;
-        if (!go->GetComponent<EffectBehaviour>()) {
-            engine::GameObject::Destroy(go);
-            return;
-        }
-        list.push_back(go->GetInstanceID());
-    }
+    spares::MakeUpTo<EffectBehaviour>(path, have, count, list);
 }
 
 void EffectManager::ReserveActions() {

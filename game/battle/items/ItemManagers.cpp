@@ -75,17 +75,9 @@ void GameItemManager::Reserve(const std::string& name, const std::string& path, 
     engine::Transform* holder = spares::Holder();
     if (!holder) return;
     std::vector<std::uint64_t>& list = _spares[name];
-    std::erase_if(list, [](std::uint64_t id) { return !engine::Scene::Current().FindById(id); });
+    spares::DropGone(list);
     int have = static_cast<int>(list.size() + List(name).size());
-    for (; have < count; ++have) {
-        engine::GameObject* go = spares::Make(path);
-        if (!go) return;
-        if (!go->GetComponent<GameItem>()) {
-            engine::GameObject::Destroy(go);
-            return;
-        }
-        list.push_back(go->GetInstanceID());
-    }
+    spares::MakeUpTo<GameItem>(path, have, count, list);
 }
 
 int GameItemManager::SpareCount(const std::string& name) const {

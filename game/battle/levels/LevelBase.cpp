@@ -35,15 +35,7 @@ void LevelBase::Reserve(const std::string& path, int count) {
     std::erase_if(list, [](std::uint64_t id) { return Resolve(id) == nullptr; });
     int have = static_cast<int>(list.size());
     for (std::uint64_t id : _objPool[path]) have += Resolve(id) != nullptr;
-    for (; have < count; ++have) {
-        engine::GameObject* o = spares::Make(path);
-        if (!o) return;
-        if (!o->GetComponent<BarrierBase>()) {
-            engine::GameObject::Destroy(o);
-            return;
-        }
-        list.push_back(o->GetInstanceID());
-    }
+    spares::MakeUpTo<BarrierBase>(path, have, count, list);
 }
 
 int LevelBase::ReserveCount(const std::string& path) const {

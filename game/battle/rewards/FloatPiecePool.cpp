@@ -63,18 +63,10 @@ void FloatPiecePool::Reserve(std::string_view path, engine::Transform* parent, i
     const std::uint64_t parentId = IdOf(parent);
     Pool* pool = Find(path, parentId);
     if (!pool) pool = &_pools.emplace_back(Pool{std::string(path), parentId, {}, {}});
-    std::erase_if(pool->spares, [](std::uint64_t id) { return !engine::Scene::Current().FindById(id); });
+    spares::DropGone(pool->spares);
     std::erase_if(pool->pieces, [](const Entry& e) { return !Live(e); });
     int have = static_cast<int>(pool->spares.size() + pool->pieces.size());
-    for (; have < count; ++have) {
-        engine::GameObject* go = spares::Make(path);
-        if (!go) return;
-        if (!go->GetComponent<FloatCoin>()) {
-            engine::GameObject::Destroy(go);
-            return;
-        }
-        pool->spares.push_back(go->GetInstanceID());
-    }
+    spares::MakeUpTo<FloatCoin>(path, have, count, pool->spares);
 }
 
 int FloatPiecePool::SpareCount(std::string_view path, engine::Transform* parent) {

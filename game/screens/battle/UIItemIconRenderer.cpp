@@ -130,15 +130,7 @@ void UIItemIconRenderer::Park(const char* path, int count) {
         return !go || !spares::IsSpare(*go);
     });
     ids.reserve(static_cast<size_t>(std::max(count, 0)));
-    while (static_cast<int>(ids.size()) < count) {
-        engine::GameObject* go = spares::Make(path);
-        if (!go) return;
-        if (!go->GetComponent<UIItemIconRenderer>()) {
-            engine::GameObject::Destroy(go);
-            return;
-        }
-        ids.push_back(go->GetInstanceID());
-    }
+    spares::MakeUpTo<UIItemIconRenderer>(path, static_cast<int>(ids.size()), count, ids);
 }
 
 void UIItemIconRenderer::UpdateCountDown(float elapsed, float total) {
