@@ -49,6 +49,11 @@ void DialogMediator::OnRegister() {
     v.btnDialogLeft->onClick.AddListener([this] { OnClickDialogLeft(); });
     v.btnDialogRight->onClick.AddListener([this] { OnClickDialogRight(); });
     v.txtLeftCollect->SetText(GameText::COLLECT);
+    // The common dialog's buttons in the player's language; the resource's English stays if the table
+    // has none.
+    const LanguageManager& lang = LanguageManager::Instance();
+    if (std::string t = lang.GetText(OK_TEXT); !t.empty() && v.txtDialogLeft) v.txtDialogLeft->SetText(std::move(t));
+    if (std::string t = lang.GetText(CANCEL_TEXT); !t.empty() && v.txtDialogRight) v.txtDialogRight->SetText(std::move(t));
 }
 
 void DialogMediator::HandleNotification(const engine::Notification& n) {
@@ -121,10 +126,6 @@ void DialogMediator::SetCommonDialog(const DialogData& data) {
     _dialogData = data;
     _hasDialogData = true;
     v.txtDialogContent->SetText(data.content);
-    // The buttons in the player's language too; the resource's English stays if the table has none.
-    const LanguageManager& lang = LanguageManager::Instance();
-    if (std::string t = lang.GetText(OK_TEXT); !t.empty() && v.txtDialogLeft) v.txtDialogLeft->SetText(std::move(t));
-    if (std::string t = lang.GetText(CANCEL_TEXT); !t.empty() && v.txtDialogRight) v.txtDialogRight->SetText(std::move(t));
 }
 
 void DialogMediator::SetDownloadDialog() {
