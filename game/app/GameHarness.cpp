@@ -91,6 +91,14 @@ void GameHarness::MarkIntroDone() {
         if (row.Repeat == 0 && GameData::NpcData) GameData::NpcData->SaveNpcLevelID(row.ID);
 }
 
+bool GameHarness::StepUntil(const std::function<bool()>& done, int limit) {
+    for (int f = 0; f < limit; ++f) {
+        if (done()) return true;
+        Step(1);
+    }
+    return done();
+}
+
 void GameHarness::Step(int frames) {
     if (!_running) return;
     for (int i = 0; i < frames; ++i) {

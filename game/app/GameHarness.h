@@ -10,6 +10,7 @@
 //   game.Tap({540, 700});                          // a press and a release, one frame apart
 //   game.Restart();                                // a new process on the same store
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +53,8 @@ public:
     bool Boot();
     /// Runs `frames` frames of 1/60 s.
     void Step(int frames = 1);
+    /// Steps until `done` holds, at most `limit` frames; whether it holds at the end.
+    bool StepUntil(const std::function<bool()>& done, int limit);
     /// Ends the run as a killed process would, then boots again on the same store.
     bool Restart();
     void Stop();

@@ -135,13 +135,7 @@ protected:
     void Seconds(float s) { game->Step(static_cast<int>(std::lround(s * kFps))); }
 
     /// Steps until `done` holds; false after `limit` frames.
-    bool StepUntil(const std::function<bool()>& done, int limit) {
-        for (int f = 0; f < limit; ++f) {
-            if (done()) return true;
-            game->Step(1);
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done, int limit) { return game->StepUntil(done, limit); }
     bool WaitFor(const std::string& name, int count, int limit) {
         return StepUntil([&] { return game->Count(name) >= count; }, limit);
     }

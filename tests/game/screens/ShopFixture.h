@@ -45,13 +45,7 @@ protected:
     }
 
     void Seconds(float s) { game->Step(static_cast<int>(std::lround(s * 60))); }
-    bool StepUntil(const std::function<bool()>& done, int limit) {
-        for (int f = 0; f < limit; ++f) {
-            if (done()) return true;
-            game->Step(1);
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done, int limit) { return game->StepUntil(done, limit); }
     static bool Shown(const char* view) {
         auto* v = UIManager::Instance().GetView<BaseView>(view);
         return v && v->IsShow();

@@ -68,13 +68,7 @@ protected:
         ASSERT_TRUE(view->IsShow());
         game->Step(kFps * 3 / 2);  // the rows have slid in
     }
-    bool StepUntil(const std::function<bool()>& done, int limit) {
-        for (int f = 0; f < limit; ++f) {
-            if (done()) return true;
-            game->Step(1);
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done, int limit) { return game->StepUntil(done, limit); }
     void Press(const engine::Component* widget) {
         ASSERT_NE(widget, nullptr);
         const engine::Vec2 at = ScreenCenter(*widget);

@@ -102,13 +102,7 @@ protected:
         game->Step(2);
     }
     void Seconds(float s) { game->Step(static_cast<int>(s * kFps + 0.5f)); }
-    bool StepUntil(const std::function<bool()>& done, int limit) {
-        for (int f = 0; f < limit; ++f) {
-            if (done()) return true;
-            game->Step(1);
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done, int limit) { return game->StepUntil(done, limit); }
     void Press(const engine::Component* widget) {
         ASSERT_NE(widget, nullptr);
         const engine::Vec2 at = probe::ScreenCenter(*widget);
