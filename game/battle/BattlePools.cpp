@@ -91,12 +91,12 @@ void FillBattlePools(LevelCommon& level) {
     for (const auto& [path, count] : viruses) field += count;
     int perKill = std::max(static_cast<int>(CoinValueManager::Instance().rateList().size()) - 1, 0);
     const std::vector<int> weights = DropItemManager::Instance().DropItemWeight();
-    constexpr size_t kCoinBullet = static_cast<size_t>(ItemKind::CoinBullet) - 1;
-    if (kCoinBullet < weights.size() && weights[kCoinBullet] > 0 && DropItemManager::Instance().DropItemCount() > 0) ++perKill;
+    const bool drops = DropItemManager::Instance().DropItemCount() > 0;
+    if (CanDrop(weights, drops, ItemKind::CoinBullet)) ++perKill;
     FloatPiecePool::Instance().Reserve(ResPath::FLOATCOIN, FloatRewards::BattleLayer(), field * perKill);
     // Every kill is recorded for the level's report.
     GameData::CoinInCurrentLevel.reserve(static_cast<size_t>(field));
-    ReserveGunBullets(weights, DropItemManager::Instance().DropItemCount() > 0);
+    ReserveGunBullets(weights, drops);
     // The kills vibrate through the device bridge; made now rather than at the first kill.
     NativeBridge::Instance();
 }
