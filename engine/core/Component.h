@@ -57,6 +57,10 @@ public:
     virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
 
+    /// Whether Awake may run ahead, while the object still sleeps (GameObject::WakeAsleep). A component
+    /// whose Awake joins a world or a manager's list answers no and wakes on its first activation.
+    virtual bool WakesAsleep() const { return true; }
+
     /// Reads the fields a template gives this component. Called before Awake.
     virtual void Deserialize(const nlohmann::json& /*fields*/) {}
 

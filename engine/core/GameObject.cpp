@@ -94,7 +94,47 @@ void GameObject::UpdateHierarchyActive(bool active) {
     });
 }
 
+namespace {
+// Set while WakeAsleep runs: an activation asked for by an Awake then (a child shown, a component
+// added) only wakes, as nothing of the spare may be enabled yet.
+int s_wakingAsleep = 0;
+}  // namespace
+
+void GameObject::WakeAsleep() {
+    if (_activeInHierarchy || !_activeSelf) return;
+    ++s_wakingAsleep;
+    WakeAsIfActive();
+    --s_wakingAsleep;
+}
+
+void GameObject::WakeAsIfActive() {
+    // As UpdateHierarchyActive(true) would go: this object's components first, then the children, each
+    // seeing itself and its parents active but not yet its children; then back to asleep.
+    _activeInHierarchy = true;
+    for (size_t i = 0; i < _components.size() && _activeInHierarchy; ++i) {
+        Component& c = *_components[i];
+        if (c._destroyed || c._awoken || !c.WakesAsleep()) continue;
+        c._awoken = true;
+        c.Awake();
+    }
+    if (_activeInHierarchy) {
+        ForEachChildSnapshot(_transform._children, [this](Transform* child) {
+            if (child->_parent != &_transform) return;
+            GameObject& go = child->gameObject();
+            if (go._activeSelf) go.WakeAsIfActive();
+        });
+    }
+    _activeInHierarchy = false;
+}
+
 void GameObject::ActivateComponent(Component& c) {
+    if (s_wakingAsleep > 0) {
+        if (!c._awoken && c.WakesAsleep()) {
+            c._awoken = true;
+            c.Awake();
+        }
+        return;
+    }
     if (!c._awoken) {
         c._awoken = true;
         c.Awake();

@@ -73,6 +73,8 @@ public:
     void OnCollisionEnter2D(const Collision2D&) final {}
     // Subclasses overriding these must call the base: they keep the collider registered.
     void Awake() override;
+    // Joins the world in the order objects first activate, which the pair order follows.
+    bool WakesAsleep() const override { return false; }
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

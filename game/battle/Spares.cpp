@@ -38,7 +38,10 @@ engine::GameObject* Make(std::string_view path) {
     engine::Transform* holder = Holder();
     if (!holder) return nullptr;
     engine::GameObject* o = engine::Templates::Instantiate(path, holder);
-    if (o) Prepare(*o);
+    if (!o) return nullptr;
+    Prepare(*o);
+    // Woken here, its first wake in play only enables it.
+    o->WakeAsleep();
     return o;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Objects made at a level's set-up wait here, built but not awake: under an inactive holder at the
-// scene's root. Moved to their layer, they wake then (Awake, OnEnable, their colliders joining the
-// physics world), the moment a new object would have been made, so play goes as if it had been.
+// Objects made at a level's set-up wait here, under an inactive holder at the scene's root, already
+// through the Awake of their first activation (GameObject::WakeAsleep), so the lists and lookups an
+// Awake builds are made before play. Moved to their layer, they are enabled then (OnEnable, their
+// colliders joining the physics world), the moment a new object would have been made, so play goes as if
+// it had been.
 #include <cstdint>
 #include <string_view>
 #include <vector>

@@ -90,7 +90,7 @@ TEST(LevelPools, AreFilledAtSetUpAsleepAndPlayTakesFromThem) {
     EXPECT_EQ(static_cast<int>(EffectManager::Instance().Pool("eff_venom_bomb").size()) +
                   EffectManager::Instance().SpareCount("eff_venom_bomb"),
               VenomBombEffect::COUNT_MAX);
-    // Asleep: under an inactive holder, so nothing of theirs has run or joined the physics world.
+    // Asleep: under an inactive holder, so nothing of theirs is enabled or in the physics world.
     ASSERT_NE(spares::Holder(), nullptr);
     EXPECT_FALSE(spares::Holder()->gameObject().activeInHierarchy());
     for (int f = 0; f < 60 * 60 && game.Count("GAME_PASS") == 0; ++f) {

@@ -1,5 +1,7 @@
 #include "game/battle/effects/EffectManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -97,6 +99,8 @@ void EffectManager::Reserve(const std::string& name, const std::string& path, in
         have += static_cast<int>(it->second.size());
     }
     spares::MakeUpTo<EffectBehaviour>(path, have, count, list);
+    // Each spare enters the pool on its first wake, in play.
+    _poolDic[name].reserve(static_cast<size_t>(std::max(count, 0)));
 }
 
 void EffectManager::ReserveActions() {

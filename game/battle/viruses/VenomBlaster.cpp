@@ -54,6 +54,12 @@ void VenomBlaster::Awake() {
             if (auto* r = c->gameObject().GetComponent<engine::SpriteRenderer>()) _needles.push_back(r);
         }
     }
+}
+
+void VenomBlaster::OnEnable() {
+    VenomCommon::OnEnable();
+    if (_needlesPulse) return;
+    _needlesPulse = true;
     for (engine::SpriteRenderer* r : _needles) {
         engine::Transform& t = r->transform();
         engine::DOScaleY(t, t.localScale().y - kNeedlePulse, kNeedlePulseTime)

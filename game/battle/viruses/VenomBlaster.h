@@ -40,6 +40,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDie() override;
     void SetRotate() override;
     void ChangeColor(engine::Color color) override;
@@ -53,5 +54,6 @@ private:
     bool _isExploding = false;
     bool _cleaning = false;
     std::vector<engine::SpriteRenderer*> _needles;
+    bool _needlesPulse = false;  // from the first activation on, not while a spare sleeps
     std::array<engine::Collider2D*, 25> _hits{};
 };

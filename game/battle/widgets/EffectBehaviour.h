@@ -27,6 +27,8 @@ public:
 
     void Deserialize(const nlohmann::json& fields) override;
     void Awake() override;
+    // Awake enters the effect into its manager's pool, which hands out only woken effects.
+    bool WakesAsleep() const override { return false; }
     void Update() override;
     /// A spare effect lists its renderers at once.
     void PrepareSpare() override;

@@ -90,6 +90,86 @@ TEST_F(SceneTest, InactiveParentDelaysAwakeUntilActivation) {
     EXPECT_EQ(log.back(), "c.OnDisable");  // no Start or Update while inactive
 }
 
+namespace {
+// Logs what its object's own Awake sees of the hierarchy, and may show a hidden child or add a
+// component, as some game components do.
+struct Looker : Probe {
+    bool showChild = false, addProbe = false, lateWaker = false;
+    using Probe::Probe;
+    bool WakesAsleep() const override { return !lateWaker; }
+    void Awake() override {
+        Probe::Awake();
+        std::vector<Probe*> seen;
+        gameObject().GetComponentsInChildren(seen);
+        g_log->push_back(tag + " sees " + std::to_string(seen.size()));
+        if (showChild) transform().children().back()->gameObject().SetActive(true);
+        if (addProbe) gameObject().AddComponent<Probe>(tag + "+");
+    }
+};
+}  // namespace
+
+// A spare waking ahead: the same Awake calls in the same order, seeing the same active parts, as its
+// first activation would make; nothing enabled until then, and then only the enables.
+TEST_F(SceneTest, WakingAsleepRunsTheAwakesOfTheFirstActivationAndEnablesNothing) {
+    auto build = [](bool late) {
+        GameObject* holder = GameObject::Create("holder");
+        holder->SetActive(false);
+        GameObject* root = GameObject::Create("root", &holder->transform());
+        root->AddComponent<Looker>("root");
+        GameObject* a = GameObject::Create("a", &root->transform());
+        a->AddComponent<Looker>("a")->lateWaker = late;
+        GameObject* hidden = GameObject::Create("hidden", &a->transform());
+        hidden->AddComponent<Probe>("hidden");
+        hidden->SetActive(false);
+        GameObject* b = GameObject::Create("b", &root->transform());
+        auto* lb = b->AddComponent<Looker>("b");
+        lb->addProbe = true;
+        GameObject* shown = GameObject::Create("shown", &b->transform());
+        shown->SetActive(false);
+        shown->AddComponent<Probe>("shown");
+        lb->showChild = true;
+        return std::pair{holder, root};
+    };
+    auto [h1, r1] = build(false);
+    r1->transform().SetParent(nullptr);
+    const Log_ firstActivation = log;
+    GameObject::Destroy(h1);
+    GameObject::Destroy(r1);
+    Frame();
+    log.clear();
+
+    auto [h2, r2] = build(false);
+    r2->WakeAsleep();
+    Log_ awakes;
+    for (const std::string& e : firstActivation)
+        if (e.find("OnEnable") == std::string::npos) awakes.push_back(e);
+    EXPECT_EQ(log, awakes);
+    for (GameObject* o : {r2, &r2->transform().children()[0]->gameObject(), &r2->transform().children()[1]->gameObject()})
+        EXPECT_FALSE(o->activeInHierarchy()) << o->name();
+    EXPECT_FALSE(r2->transform().children()[1]->children()[0]->gameObject().activeInHierarchy());
+    log.clear();
+    Frame();
+    EXPECT_TRUE(log.empty()) << "nothing of a sleeping spare runs";
+    r2->transform().SetParent(nullptr);
+    // The same enables; those an Awake asked for come in hierarchy order rather than inside that Awake.
+    Log_ enables;
+    for (const std::string& e : firstActivation)
+        if (e.find("OnEnable") != std::string::npos) enables.push_back(e);
+    std::sort(enables.begin(), enables.end());
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, enables);
+
+    // A component that does not wake asleep keeps its Awake for the activation, in its place.
+    log.clear();
+    auto [h3, r3] = build(true);
+    r3->WakeAsleep();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a.Awake"), 0);
+    log.clear();
+    r3->transform().SetParent(nullptr);
+    EXPECT_EQ(log, (Log_{"root.OnEnable", "a.Awake", "a sees 1", "a.OnEnable", "b.OnEnable", "b+.OnEnable",
+                         "shown.OnEnable"}));
+}
+
 TEST_F(SceneTest, DisabledComponentGetsNoUpdates) {
     GameObject* go = GameObject::Create("a");
     Probe* p = go->AddComponent<Probe>("a");
