@@ -1,5 +1,6 @@
 #include "game/battle/levels/LevelBase.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/io/Log.h"
@@ -34,7 +35,10 @@ void LevelBase::Reserve(const std::string& path, int count) {
     std::vector<std::uint64_t>& list = _spares[path];
     std::erase_if(list, [](std::uint64_t id) { return Resolve(id) == nullptr; });
     int have = static_cast<int>(list.size());
-    for (std::uint64_t id : _objPool[path]) have += Resolve(id) != nullptr;
+    std::vector<std::uint64_t>& pool = _objPool[path];
+    for (std::uint64_t id : pool) have += Resolve(id) != nullptr;
+    // Every spare handed out joins the pool's list.
+    pool.reserve(static_cast<size_t>(std::max(count, 0)));
     spares::MakeUpTo<BarrierBase>(path, have, count, list);
 }
 

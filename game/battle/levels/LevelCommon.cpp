@@ -77,7 +77,20 @@ void LevelCommon::SetLevelCombine(const BarrierCombineStruct& combine, const Lev
     _levelProgress = 0;
     _curTime = _timeMax;
     lvType = row.Type;
+    // One coin drawn over the leaves involves no random draw: the same for every extra virus.
+    int generations = 1;
+    for (const BarrierConfigStruct& v : ConfigManager::Instance().VenomJson) generations = std::max(generations, v.DivideCount);
+    _oneCoin.clear();
+    _oneCoin.reserve(static_cast<size_t>(generations));
+    for (int g = 1; g <= generations; ++g) _oneCoin.emplace_back(GetCoinVO(1, g));
     BattleConnections::Game().CoinValueInit();
+}
+
+const CoinBreakdowns& LevelCommon::OneCoinBreakdown(int generations) {
+    // Fewer than one generation splits like one.
+    const size_t i = static_cast<size_t>(std::max(generations, 1) - 1);
+    while (_oneCoin.size() <= i) _oneCoin.emplace_back(GetCoinVO(1, static_cast<int>(_oneCoin.size()) + 1));
+    return _oneCoin[i];
 }
 
 std::vector<BallVO> LevelCommon::CreateBattleData(const BarrierCombineStruct& combine, const LevelStruct& row) {
@@ -377,7 +390,7 @@ VenomCommon* LevelCommon::CreateOneBall(engine::Vec3 position, int rowId, float 
     vo.HitCount = hitCount;
     vo.Dir = 0;
     vo.RatateSpeed = static_cast<float>(row.RotateSpeed);
-    vo.CoinDatas = GetCoinVO(1, row.DivideCount);
+    vo.CoinDatas = OneCoinBreakdown(row.DivideCount);
     vo.MoveSpeed = static_cast<float>(row.MoveSpeed);
     vo.Scale = static_cast<float>(row.Scale);
     vo.ShowValue = row.ShowValue;

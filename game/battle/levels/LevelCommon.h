@@ -48,6 +48,9 @@ public:
     /// the level's tables; the pools are filled to it at set-up.
     std::map<std::string, int> VirusesAtMost() const;
     static float lowerHp(float h);
+    /// The coin breakdown of a single extra virus (one coin over its leaves) for `generations`: made
+    /// once per level for every generation of the virus table, so spawns and splits share it.
+    const CoinBreakdowns& OneCoinBreakdown(int generations);
 
     // State, for the HUD and tests.
     bool showTips = false;
@@ -72,4 +75,5 @@ private:
     int _roundsIndex = 0;
     std::vector<engine::Timer> _timerList;
     std::deque<int> l;  // pending group ranges: first record, end record
+    std::vector<CoinBreakdowns> _oneCoin;  // by generations, from 1
 };
