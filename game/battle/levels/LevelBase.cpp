@@ -7,12 +7,19 @@
 #include "engine/time/Random.h"
 #include "game/battle/BallManager.h"
 #include "game/battle/Spares.h"
+#include "game/battle/viruses/VenomCommon.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameUtils.h"
 
 namespace {
 // A clean that keeps spawning (a kind whose end makes another virus) still ends.
 constexpr int kMaxCleanPasses = 8;
+
+// What a virus keeps parked outside its own tree goes with it.
+void DestroyVirus(engine::GameObject& o) {
+    if (auto* v = o.GetComponent<VenomCommon>()) v->DropHealParticleSpare();
+    engine::GameObject::Destroy(&o);
+}
 }  // namespace
 
 engine::GameObject* LevelBase::Resolve(std::uint64_t id) {
@@ -155,7 +162,7 @@ void LevelBase::Destroy() {
     for (auto* pools : {&_objPool, &_spares}) {
         for (auto& [path, ids] : *pools) {
             for (std::uint64_t id : ids) {
-                if (engine::GameObject* o = Resolve(id)) engine::GameObject::Destroy(o);
+                if (engine::GameObject* o = Resolve(id)) DestroyVirus(*o);
             }
             ids.clear();
         }
@@ -169,7 +176,7 @@ void LevelBase::DestroyWithOutType(const std::vector<int>& kinds) {
         for (int k : kinds) kept = kept || BallManager::GetVenomPath(k) == path;
         if (kept) continue;
         for (std::uint64_t id : ids) {
-            if (engine::GameObject* o = Resolve(id)) engine::GameObject::Destroy(o);
+            if (engine::GameObject* o = Resolve(id)) DestroyVirus(*o);
         }
         ids.clear();
     }
@@ -178,7 +185,7 @@ void LevelBase::DestroyWithOutType(const std::vector<int>& kinds) {
         for (int k : kinds) kept = kept || BallManager::GetVenomPath(k) == path;
         if (kept) continue;
         for (std::uint64_t id : ids) {
-            if (engine::GameObject* o = Resolve(id)) engine::GameObject::Destroy(o);
+            if (engine::GameObject* o = Resolve(id)) DestroyVirus(*o);
         }
         ids.clear();
     }

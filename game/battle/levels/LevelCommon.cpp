@@ -328,6 +328,29 @@ std::map<std::string, int> LevelCommon::VirusesAtMost() const {
     return out;
 }
 
+void LevelCommon::PrepareVirusParts() {
+    constexpr int kHealer = 1, kRegenerator = 5, kObstacle = 9, kTeamer = 10;
+    const std::map<std::string, int> viruses = VirusesAtMost();
+    auto has = [&viruses](int kind) { return viruses.count(PathOfKind(kind)) > 0; };
+    const bool healer = has(kHealer), teamer = has(kTeamer);
+    if (!healer && !teamer && !has(kRegenerator)) return;
+    for (auto* lists : {&_objPool, &_spares}) {
+        for (const auto& [path, ids] : *lists) {
+            if (!viruses.count(path)) continue;
+            // A healer heals any virus, a regenerator itself; a hand holds any virus but an obstacle.
+            const bool heals = healer || path == PathOfKind(kRegenerator);
+            const bool held = teamer && path != PathOfKind(kObstacle);
+            for (std::uint64_t id : ids) {
+                engine::GameObject* o = Resolve(id);
+                VenomCommon* v = o ? o->GetComponent<VenomCommon>() : nullptr;
+                if (!v) continue;
+                if (heals) v->PrepareHealParticle();
+                if (held) v->PrepareCapturedSlot();
+            }
+        }
+    }
+}
+
 VenomCommon* LevelCommon::GetVenomState(int kind) {
     if (kind < 1 || kind > 11 || BattleConnections::Game().IsIOS()) return GetBall<VenomCommon>(BallManager::GetVenomPath(0));
     VenomCommon* v = GetBall<VenomCommon>(BallManager::GetVenomPath(kind));
