@@ -333,17 +333,20 @@ void LevelCommon::PrepareVirusParts() {
     const std::map<std::string, int> viruses = VirusesAtMost();
     auto has = [&viruses](int kind) { return viruses.count(PathOfKind(kind)) > 0; };
     const bool healer = has(kHealer), teamer = has(kTeamer);
-    if (!healer && !teamer && !has(kRegenerator)) return;
     for (auto* lists : {&_objPool, &_spares}) {
         for (const auto& [path, ids] : *lists) {
             if (!viruses.count(path)) continue;
             // A healer heals any virus, a regenerator itself; a hand holds any virus but an obstacle.
             const bool heals = healer || path == PathOfKind(kRegenerator);
             const bool held = teamer && path != PathOfKind(kObstacle);
+            bool tinted = false;
             for (std::uint64_t id : ids) {
                 engine::GameObject* o = Resolve(id);
                 VenomCommon* v = o ? o->GetComponent<VenomCommon>() : nullptr;
                 if (!v) continue;
+                // Every virus of a template has the same parts.
+                if (!tinted) v->ReserveTintedParts();
+                tinted = true;
                 if (heals) v->PrepareHealParticle();
                 if (held) v->PrepareCapturedSlot();
             }

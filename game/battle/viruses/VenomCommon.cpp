@@ -652,9 +652,24 @@ void VenomCommon::SetSprite() {
     ChangeColor(c);
 }
 
-void VenomCommon::ChangeColor(Color color) {
-    // Nearly every hit changes the colour: the renderers are gathered into one list kept for all viruses.
+namespace {
+// Nearly every hit changes the colour: the renderers are gathered into one list kept for all viruses.
+std::vector<engine::SpriteRenderer*>& TintedParts() {
     static std::vector<engine::SpriteRenderer*> parts;
+    return parts;
+}
+}  // namespace
+
+void VenomCommon::ReserveTintedParts() const {
+    // Before its first wake the parts are not looked up yet.
+    std::vector<engine::SpriteRenderer*> mine;
+    for (const std::string& p : _paths.sprRenderers)
+        if (const Transform* t = transform().Find(p)) t->gameObject().GetComponentsInChildren(mine, true);
+    if (TintedParts().capacity() < mine.size()) TintedParts().reserve(mine.size());
+}
+
+void VenomCommon::ChangeColor(Color color) {
+    std::vector<engine::SpriteRenderer*>& parts = TintedParts();
     parts.clear();
     for (Transform* p : sprRenderers) p->gameObject().GetComponentsInChildren(parts, true);
     for (engine::SpriteRenderer* r : parts) Tint(r, color);

@@ -106,6 +106,9 @@ public:
     /// At a level's set-up: builds the heal particle now and parks it with the spares, so that the
     /// first heal only moves it onto the virus.
     void PrepareHealParticle();
+    /// At a level's set-up: makes room in the list of tinted parts shared by all viruses for this
+    /// virus's parts, so that a colour change never grows it in play.
+    void ReserveTintedParts() const;
     /// Destroys the parked heal particle, when there is one (the virus is going away).
     void DropHealParticleSpare();
     bool GetIsFullHitCount() const { return _hitCount >= _ballVO.HitCount; }
