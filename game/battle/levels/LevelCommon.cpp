@@ -10,6 +10,9 @@
 #include "game/battle/BallManager.h"
 #include "game/battle/BattleConnections.h"
 #include "game/battle/viruses/VenomCommon.h"
+#include "game/battle/role/Player.h"
+#include "game/battle/role/RoleManager.h"
+#include "game/battle/viruses/VenomSlower.h"
 #include "game/battle/viruses/VenomSpawner.h"
 #include "game/core/UINotifications.h"
 #include "game/data/ConfigManager.h"
@@ -329,9 +332,14 @@ std::map<std::string, int> LevelCommon::VirusesAtMost() const {
 }
 
 void LevelCommon::PrepareVirusParts() {
-    constexpr int kHealer = 1, kRegenerator = 5, kObstacle = 9, kTeamer = 10;
+    constexpr int kHealer = 1, kSlower = 2, kRegenerator = 5, kObstacle = 9, kTeamer = 10;
     const std::map<std::string, int> viruses = VirusesAtMost();
     auto has = [&viruses](int kind) { return viruses.count(PathOfKind(kind)) > 0; };
+    // Every slower of the field may hold the ship at once.
+    if (has(kSlower)) {
+        if (Player* ship = RoleManager::Instance().GetLeaderObj())
+            ship->ReserveVenomSlows(static_cast<size_t>(viruses.at(PathOfKind(kSlower))), VenomSlower::KEY_LENGTH_MAX);
+    }
     const bool healer = has(kHealer), teamer = has(kTeamer);
     for (auto* lists : {&_objPool, &_spares}) {
         for (const auto& [path, ids] : *lists) {

@@ -49,7 +49,8 @@ public:
     std::map<std::string, int> VirusesAtMost() const;
     /// At set-up, after the pools are filled: what a healer, a regenerator or a teamer of the level
     /// would add to a virus in play (the heal particle, the hold) is made now on every virus it can
-    /// touch, so that play makes none; the shared list of tinted parts gets room for every kind.
+    /// touch, so that play makes none; the shared list of tinted parts gets room for every kind, and
+    /// the ship room for every slower's hold.
     void PrepareVirusParts();
     static float lowerHp(float h);
     /// The coin breakdown of a single extra virus (one coin over its leaves) for `generations`: made
