@@ -74,6 +74,7 @@ void ReserveGunBullets(const std::vector<int>& weights, bool drops) {
 void FillBattlePools(LevelCommon& level) {
     const std::map<std::string, int> viruses = level.VirusesAtMost();
     for (const auto& [path, count] : viruses) level.Reserve(path, count);
+    level.PrepareVirusParts();
 
     EffectManager& effects = EffectManager::Instance();
     // The hit sparks and the explosions, each to its action's cap.

@@ -24,7 +24,7 @@ void EffectManager::Prune(std::vector<EffectBehaviour*>& list) {
     std::erase_if(list, [](EffectBehaviour* e) { return e->IsDestroyed(); });
 }
 
-EffectBehaviour* EffectManager::GetEffect(const std::string& name) {
+EffectBehaviour* EffectManager::GetEffect(std::string_view name) {
     auto it = _poolDic.find(name);
     if (it == _poolDic.end()) return nullptr;
     Prune(it->second);
@@ -67,7 +67,7 @@ void EffectManager::RegisterDefaultActions() {
     AddEffAction(7, std::make_unique<Weapon1HitEffAction>());
 }
 
-EffectBehaviour* EffectManager::PooledSpawn(const std::string& name, const std::string& path, bool canCreate,
+EffectBehaviour* EffectManager::PooledSpawn(std::string_view name, std::string_view path, bool canCreate,
                                             const engine::Vec3& position) {
     EffectBehaviour* e = GetEffect(name);
     if (!e) {
@@ -98,6 +98,8 @@ void EffectManager::Reserve(const std::string& name, const std::string& path, in
         Prune(it->second);
         have += static_cast<int>(it->second.size());
     }
+    // Every spare that wakes joins the pool's list.
+    _poolDic[name].reserve(static_cast<size_t>(std::max(count, 0)));
     spares::MakeUpTo<EffectBehaviour>(path, have, count, list);
     // Each spare enters the pool on its first wake, in play.
     _poolDic[name].reserve(static_cast<size_t>(std::max(count, 0)));
@@ -115,7 +117,7 @@ int EffectManager::SpareCount(const std::string& name) const {
     return n;
 }
 
-engine::GameObject* EffectManager::TakeSpare(const std::string& name) {
+engine::GameObject* EffectManager::TakeSpare(std::string_view name) {
     auto it = _spares.find(name);
     if (it == _spares.end() || !engine::Scene::HasCurrent()) return nullptr;
     std::vector<std::uint64_t>& list = it->second;
@@ -129,7 +131,7 @@ engine::GameObject* EffectManager::TakeSpare(const std::string& name) {
 
 namespace {
 template <class F>
-void ForActive(std::map<std::string, std::vector<EffectBehaviour*>>& pools, const std::string& name, F&& f) {
+void ForActive(std::map<std::string, std::vector<EffectBehaviour*>, std::less<>>& pools, const std::string& name, F&& f) {
     auto it = pools.find(name);
     if (it == pools.end()) return;
     for (EffectBehaviour* e : it->second)

@@ -21,7 +21,7 @@ class EffectManager : public Singleton<EffectManager> {
 public:
     void Add(const std::string& name, EffectBehaviour* effect);
     /// The first inactive effect of the name, or null.
-    EffectBehaviour* GetEffect(const std::string& name);
+    EffectBehaviour* GetEffect(std::string_view name);
 
     /// The first registration of an id stays.
     void AddEffAction(unsigned id, std::unique_ptr<IEffectAction> action);
@@ -43,7 +43,7 @@ public:
 
     /// The pooled spawn shared by every action: a free instance, or a new one while `canCreate` holds
     /// (a spare when one is left); null when none can be had. The instance is active on return.
-    EffectBehaviour* PooledSpawn(const std::string& name, const std::string& path, bool canCreate,
+    EffectBehaviour* PooledSpawn(std::string_view name, std::string_view path, bool canCreate,
                                  const engine::Vec3& position);
 
     /// Builds spares of the effect `name` (template `path`) at a level's set-up until its pool and
@@ -59,9 +59,10 @@ private:
     EffectManager() = default;
     void Prune(std::vector<EffectBehaviour*>& list);
 
-    engine::GameObject* TakeSpare(const std::string& name);
+    engine::GameObject* TakeSpare(std::string_view name);
 
-    std::map<std::string, std::vector<EffectBehaviour*>> _poolDic;
-    std::map<std::string, std::vector<std::uint64_t>> _spares;  // object ids, not awake yet
+    // Looked up by name views: a spawn builds no string.
+    std::map<std::string, std::vector<EffectBehaviour*>, std::less<>> _poolDic;
+    std::map<std::string, std::vector<std::uint64_t>, std::less<>> _spares;  // object ids, not awake yet
     std::map<unsigned, std::unique_ptr<IEffectAction>> _effDic;
 };

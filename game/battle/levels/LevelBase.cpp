@@ -1,17 +1,25 @@
 #include "game/battle/levels/LevelBase.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/io/Log.h"
 #include "engine/time/Random.h"
 #include "game/battle/BallManager.h"
 #include "game/battle/Spares.h"
+#include "game/battle/viruses/VenomCommon.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameUtils.h"
 
 namespace {
 // A clean that keeps spawning (a kind whose end makes another virus) still ends.
 constexpr int kMaxCleanPasses = 8;
+
+// What a virus keeps parked outside its own tree goes with it.
+void DestroyVirus(engine::GameObject& o) {
+    if (auto* v = o.GetComponent<VenomCommon>()) v->DropHealParticleSpare();
+    engine::GameObject::Destroy(&o);
+}
 }  // namespace
 
 engine::GameObject* LevelBase::Resolve(std::uint64_t id) {
@@ -34,7 +42,10 @@ void LevelBase::Reserve(const std::string& path, int count) {
     std::vector<std::uint64_t>& list = _spares[path];
     std::erase_if(list, [](std::uint64_t id) { return Resolve(id) == nullptr; });
     int have = static_cast<int>(list.size());
-    for (std::uint64_t id : _objPool[path]) have += Resolve(id) != nullptr;
+    std::vector<std::uint64_t>& pool = _objPool[path];
+    for (std::uint64_t id : pool) have += Resolve(id) != nullptr;
+    // Every spare handed out joins the pool's list.
+    pool.reserve(static_cast<size_t>(std::max(count, 0)));
     spares::MakeUpTo<BarrierBase>(path, have, count, list);
 }
 
@@ -151,7 +162,7 @@ void LevelBase::Destroy() {
     for (auto* pools : {&_objPool, &_spares}) {
         for (auto& [path, ids] : *pools) {
             for (std::uint64_t id : ids) {
-                if (engine::GameObject* o = Resolve(id)) engine::GameObject::Destroy(o);
+                if (engine::GameObject* o = Resolve(id)) DestroyVirus(*o);
             }
             ids.clear();
         }
@@ -165,7 +176,7 @@ void LevelBase::DestroyWithOutType(const std::vector<int>& kinds) {
         for (int k : kinds) kept = kept || BallManager::GetVenomPath(k) == path;
         if (kept) continue;
         for (std::uint64_t id : ids) {
-            if (engine::GameObject* o = Resolve(id)) engine::GameObject::Destroy(o);
+            if (engine::GameObject* o = Resolve(id)) DestroyVirus(*o);
         }
         ids.clear();
     }
@@ -174,7 +185,7 @@ void LevelBase::DestroyWithOutType(const std::vector<int>& kinds) {
         for (int k : kinds) kept = kept || BallManager::GetVenomPath(k) == path;
         if (kept) continue;
         for (std::uint64_t id : ids) {
-            if (engine::GameObject* o = Resolve(id)) engine::GameObject::Destroy(o);
+            if (engine::GameObject* o = Resolve(id)) DestroyVirus(*o);
         }
         ids.clear();
     }

@@ -10,6 +10,9 @@
 #include "game/battle/BallManager.h"
 #include "game/battle/BattleConnections.h"
 #include "game/battle/viruses/VenomCommon.h"
+#include "game/battle/role/Player.h"
+#include "game/battle/role/RoleManager.h"
+#include "game/battle/viruses/VenomSlower.h"
 #include "game/battle/viruses/VenomSpawner.h"
 #include "game/core/UINotifications.h"
 #include "game/data/ConfigManager.h"
@@ -77,7 +80,20 @@ void LevelCommon::SetLevelCombine(const BarrierCombineStruct& combine, const Lev
     _levelProgress = 0;
     _curTime = _timeMax;
     lvType = row.Type;
+    // One coin drawn over the leaves involves no random draw: the same for every extra virus.
+    int generations = 1;
+    for (const BarrierConfigStruct& v : ConfigManager::Instance().VenomJson) generations = std::max(generations, v.DivideCount);
+    _oneCoin.clear();
+    _oneCoin.reserve(static_cast<size_t>(generations));
+    for (int g = 1; g <= generations; ++g) _oneCoin.emplace_back(GetCoinVO(1, g));
     BattleConnections::Game().CoinValueInit();
+}
+
+const CoinBreakdowns& LevelCommon::OneCoinBreakdown(int generations) {
+    // Fewer than one generation splits like one.
+    const size_t i = static_cast<size_t>(std::max(generations, 1) - 1);
+    while (_oneCoin.size() <= i) _oneCoin.emplace_back(GetCoinVO(1, static_cast<int>(_oneCoin.size()) + 1));
+    return _oneCoin[i];
 }
 
 std::vector<BallVO> LevelCommon::CreateBattleData(const BarrierCombineStruct& combine, const LevelStruct& row) {
@@ -315,6 +331,37 @@ std::map<std::string, int> LevelCommon::VirusesAtMost() const {
     return out;
 }
 
+void LevelCommon::PrepareVirusParts() {
+    constexpr int kHealer = 1, kSlower = 2, kRegenerator = 5, kObstacle = 9, kTeamer = 10;
+    const std::map<std::string, int> viruses = VirusesAtMost();
+    auto has = [&viruses](int kind) { return viruses.count(PathOfKind(kind)) > 0; };
+    // Every slower of the field may hold the ship at once.
+    if (has(kSlower)) {
+        if (Player* ship = RoleManager::Instance().GetLeaderObj())
+            ship->ReserveVenomSlows(static_cast<size_t>(viruses.at(PathOfKind(kSlower))), VenomSlower::KEY_LENGTH_MAX);
+    }
+    const bool healer = has(kHealer), teamer = has(kTeamer);
+    for (auto* lists : {&_objPool, &_spares}) {
+        for (const auto& [path, ids] : *lists) {
+            if (!viruses.count(path)) continue;
+            // A healer heals any virus, a regenerator itself; a hand holds any virus but an obstacle.
+            const bool heals = healer || path == PathOfKind(kRegenerator);
+            const bool held = teamer && path != PathOfKind(kObstacle);
+            bool tinted = false;
+            for (std::uint64_t id : ids) {
+                engine::GameObject* o = Resolve(id);
+                VenomCommon* v = o ? o->GetComponent<VenomCommon>() : nullptr;
+                if (!v) continue;
+                // Every virus of a template has the same parts.
+                if (!tinted) v->ReserveTintedParts();
+                tinted = true;
+                if (heals) v->PrepareHealParticle();
+                if (held) v->PrepareCapturedSlot();
+            }
+        }
+    }
+}
+
 VenomCommon* LevelCommon::GetVenomState(int kind) {
     if (kind < 1 || kind > 11 || BattleConnections::Game().IsIOS()) return GetBall<VenomCommon>(BallManager::GetVenomPath(0));
     VenomCommon* v = GetBall<VenomCommon>(BallManager::GetVenomPath(kind));
@@ -377,7 +424,7 @@ VenomCommon* LevelCommon::CreateOneBall(engine::Vec3 position, int rowId, float 
     vo.HitCount = hitCount;
     vo.Dir = 0;
     vo.RatateSpeed = static_cast<float>(row.RotateSpeed);
-    vo.CoinDatas = GetCoinVO(1, row.DivideCount);
+    vo.CoinDatas = OneCoinBreakdown(row.DivideCount);
     vo.MoveSpeed = static_cast<float>(row.MoveSpeed);
     vo.Scale = static_cast<float>(row.Scale);
     vo.ShowValue = row.ShowValue;

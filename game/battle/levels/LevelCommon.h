@@ -47,7 +47,15 @@ public:
     /// split done, every spawner's children, a splasher's third children, one copy per copier), from
     /// the level's tables; the pools are filled to it at set-up.
     std::map<std::string, int> VirusesAtMost() const;
+    /// At set-up, after the pools are filled: what a healer, a regenerator or a teamer of the level
+    /// would add to a virus in play (the heal particle, the hold) is made now on every virus it can
+    /// touch, so that play makes none; the shared list of tinted parts gets room for every kind, and
+    /// the ship room for every slower's hold.
+    void PrepareVirusParts();
     static float lowerHp(float h);
+    /// The coin breakdown of a single extra virus (one coin over its leaves) for `generations`: made
+    /// once per level for every generation of the virus table, so spawns and splits share it.
+    const CoinBreakdowns& OneCoinBreakdown(int generations);
 
     // State, for the HUD and tests.
     bool showTips = false;
@@ -72,4 +80,5 @@ private:
     int _roundsIndex = 0;
     std::vector<engine::Timer> _timerList;
     std::deque<int> l;  // pending group ranges: first record, end record
+    std::vector<CoinBreakdowns> _oneCoin;  // by generations, from 1
 };

@@ -66,6 +66,8 @@ void FloatPiecePool::Reserve(std::string_view path, engine::Transform* parent, i
     spares::DropGone(pool->spares);
     std::erase_if(pool->pieces, [](const Entry& e) { return !Live(e); });
     int have = static_cast<int>(pool->spares.size() + pool->pieces.size());
+    // Every spare taken joins the list of pieces.
+    pool->pieces.reserve(static_cast<size_t>(std::max(count, 0)));
     spares::MakeUpTo<FloatCoin>(path, have, count, pool->spares);
 }
 

@@ -273,11 +273,32 @@ void Player::ShowCoinBulletCoin(bool show) {
 }
 
 // Renewed every frame by each holding slower: a key already there costs nothing.
-void Player::SlowVenomDown(const std::string& key) { _approachVenomSpeedFactor.try_emplace(key, 0.03f); }
+void Player::SlowVenomDown(const std::string& key) {
+    for (size_t i = 0; i < _venomSlows; ++i)
+        if (_venomSlowKeys[i] == key) return;
+    if (_venomSlows < _venomSlowKeys.size()) {
+        _venomSlowKeys[_venomSlows] = key;
+    } else {
+        _venomSlowKeys.push_back(key);
+    }
+    ++_venomSlows;
+}
 
 void Player::RecoverSpeed(const std::string& key) {
     _approachSpeedFactor.erase(key);
-    _approachVenomSpeedFactor.erase(key);
+    for (size_t i = 0; i < _venomSlows; ++i) {
+        if (_venomSlowKeys[i] != key) continue;
+        // Only how many hold the ship counts, not their order.
+        std::swap(_venomSlowKeys[i], _venomSlowKeys[_venomSlows - 1]);
+        --_venomSlows;
+        return;
+    }
+}
+
+void Player::ReserveVenomSlows(size_t count, size_t keyLength) {
+    _venomSlowKeys.reserve(count);
+    while (_venomSlowKeys.size() < count) _venomSlowKeys.emplace_back();
+    for (std::string& k : _venomSlowKeys) k.reserve(keyLength);
 }
 
 void Player::SetCollider2DEnable(bool /*on*/) {
@@ -303,7 +324,7 @@ void Player::ApproachPos(const Vec3& target, float speed) {
 float Player::TargetApproachSpeed() const {
     float target = NORMAL_APPROACH_SPEED;
     for (const auto& [key, f] : _approachSpeedFactor) target *= f;
-    const auto n = static_cast<float>(_approachVenomSpeedFactor.size());
+    const auto n = static_cast<float>(_venomSlows);
     if (n >= 1) target *= std::max(1.0f - (0.92f + 0.01f * n), 0.05f);
     return target;
 }

@@ -70,6 +70,9 @@ public:
     void SlowDown(const std::string& key, float factor) { _approachSpeedFactor[key] = factor; }
     void SlowVenomDown(const std::string& key);
     void RecoverSpeed(const std::string& key);
+    /// Room for `count` slowing viruses at once with keys of up to `keyLength` characters (a level's
+    /// set-up), so that holding and letting go of the ship in play allocates nothing.
+    void ReserveVenomSlows(size_t count, size_t keyLength);
     void SetCollider2DEnable(bool on);
     void TestSpeedScale(float v) { testSpeedScale = v; }
 
@@ -106,7 +109,10 @@ private:
     engine::Vec3 _approachPos{};
     float _approachSpeed = NORMAL_APPROACH_SPEED;
     std::map<std::string, float> _approachSpeedFactor;
-    std::map<std::string, float> _approachVenomSpeedFactor;
+    // The keys of the viruses slowing the ship, each once: the first `_venomSlows` of the list. The
+    // slots past them keep their strings, so a slower that takes hold again allocates nothing.
+    std::vector<std::string> _venomSlowKeys;
+    size_t _venomSlows = 0;
     bool _isTouch = false;
     bool _isShootWeapon = false;
     bool _hasDefault = false;

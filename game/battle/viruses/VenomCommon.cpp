@@ -7,6 +7,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/mvc/Facade.h"
 #include "engine/physics/Collider2D.h"
@@ -19,6 +20,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/battle/BallManager.h"
 #include "game/battle/BattleConnections.h"
+#include "game/battle/Spares.h"
 #include "game/battle/bullets/Bullet.h"
 #include "game/battle/items/ItemKinds.h"
 #include "game/battle/viruses/VenomCopy.h"
@@ -72,6 +74,15 @@ float AtkOf(const B& b) {
 float HitLightAlpha(const void* t) { return static_cast<const engine::SpriteRenderer*>(t)->color.a; }
 void SetHitLightAlpha(void* t, float a) { static_cast<engine::SpriteRenderer*>(t)->color.a = a; }
 
+// The parked heal particle of id `id`, when it is still there and parked; `id` is cleared.
+engine::GameObject* TakeHealSpare(std::uint64_t& id) {
+    const std::uint64_t was = id;
+    id = 0;
+    if (was == 0 || !engine::Scene::HasCurrent()) return nullptr;
+    engine::GameObject* o = engine::Scene::Current().FindById(was);
+    return o && spares::IsSpare(*o) ? o : nullptr;
+}
+
 }  // namespace
 
 // ---- Template and creation ----------------------------------------------------------------------------
@@ -89,7 +100,15 @@ void VenomCommon::Deserialize(const nlohmann::json& fields) {
     engine::ReadField(fields, "particleSystemWidget", _paths.particleSystemWidget);
 }
 
-void VenomCommon::OnDestroy() { ItemExpandVenom::EventOnGetExpandVenomItem().RemoveListener(_expandListener); }
+void VenomCommon::OnDestroy() {
+    ItemExpandVenom::EventOnGetExpandVenomItem().RemoveListener(_expandListener);
+    DropHealParticleSpare();
+}
+
+void VenomCommon::DropHealParticleSpare() {
+    // The parked heal particle is not under this object: it goes with it.
+    if (engine::GameObject* spare = TakeHealSpare(_healSpareId)) engine::GameObject::Destroy(spare);
+}
 
 void VenomCommon::Awake() {
     AwakeInit();
@@ -633,9 +652,24 @@ void VenomCommon::SetSprite() {
     ChangeColor(c);
 }
 
-void VenomCommon::ChangeColor(Color color) {
-    // Nearly every hit changes the colour: the renderers are gathered into one list kept for all viruses.
+namespace {
+// Nearly every hit changes the colour: the renderers are gathered into one list kept for all viruses.
+std::vector<engine::SpriteRenderer*>& TintedParts() {
     static std::vector<engine::SpriteRenderer*> parts;
+    return parts;
+}
+}  // namespace
+
+void VenomCommon::ReserveTintedParts() const {
+    // Before its first wake the parts are not looked up yet.
+    std::vector<engine::SpriteRenderer*> mine;
+    for (const std::string& p : _paths.sprRenderers)
+        if (const Transform* t = transform().Find(p)) t->gameObject().GetComponentsInChildren(mine, true);
+    if (TintedParts().capacity() < mine.size()) TintedParts().reserve(mine.size());
+}
+
+void VenomCommon::ChangeColor(Color color) {
+    std::vector<engine::SpriteRenderer*>& parts = TintedParts();
     parts.clear();
     for (Transform* p : sprRenderers) p->gameObject().GetComponentsInChildren(parts, true);
     for (engine::SpriteRenderer* r : parts) Tint(r, color);
@@ -705,11 +739,30 @@ void VenomCommon::HurtZoom() {
 
 engine::ParticleSystem* VenomCommon::GetHealParticle() {
     if (!_healParticle && !HealParticlePrefab.empty() && _parentTran) {
-        if (engine::GameObject* o = engine::Templates::Instantiate(HealParticlePrefab, _parentTran)) {
-            _healParticle = o->GetComponentInChildren<engine::ParticleSystem>(true);
+        engine::GameObject* o = TakeHealSpare(_healSpareId);
+        // Its own local place, as if instanced here; it wakes now.
+        if (o) {
+            o->transform().SetParent(_parentTran, false);
+        } else {
+            o = engine::Templates::Instantiate(HealParticlePrefab, _parentTran);
         }
+        if (o) _healParticle = o->GetComponentInChildren<engine::ParticleSystem>(true);
     }
     return _healParticle;
+}
+
+void VenomCommon::PrepareHealParticle() {
+    if (_healParticle || _healSpareId != 0 || HealParticlePrefab.empty()) return;
+    engine::Transform* holder = spares::Holder();
+    // Before its first wake the body is not looked up yet.
+    Transform* body = _parentTran ? _parentTran : transform().Find("Parent");
+    if (!holder || !body) return;
+    engine::GameObject* o = engine::Templates::Instantiate(HealParticlePrefab, body);
+    if (!o) return;
+    // Made under the body, so that the body's list of children has room for it, then parked: a spare
+    // virus that joins its layer raises the order of what it carries, and the particle must keep its own.
+    o->transform().SetParent(holder, false);
+    _healSpareId = o->GetInstanceID();
 }
 
 void VenomCommon::UpdateHealParticle() {
@@ -766,6 +819,13 @@ VenomTeamerCaptured* VenomCommon::GetCaptured() const { return _captured && _cap
 VenomTeamerCaptured& VenomCommon::CapturedSlot() {
     if (!_captured) _captured = gameObject().AddComponent<VenomTeamerCaptured>();
     return *_captured;
+}
+
+void VenomCommon::PrepareCapturedSlot() {
+    if (_captured) return;
+    _captured = gameObject().AddComponent<VenomTeamerCaptured>();
+    // Off until a hand holds this virus; the hold switches it on.
+    _captured->SetEnabled(false);
 }
 
 void VenomCommon::DropCaptured() {

@@ -103,6 +103,14 @@ public:
     engine::ParticleSystem* GetHealParticle();
     /// The heal particle when it was made already (never makes one).
     engine::ParticleSystem* GetHealParticleIfMade() const { return _healParticle; }
+    /// At a level's set-up: builds the heal particle now and parks it with the spares, so that the
+    /// first heal only moves it onto the virus.
+    void PrepareHealParticle();
+    /// At a level's set-up: makes room in the list of tinted parts shared by all viruses for this
+    /// virus's parts, so that a colour change never grows it in play.
+    void ReserveTintedParts() const;
+    /// Destroys the parked heal particle, when there is one (the virus is going away).
+    void DropHealParticleSpare();
     bool GetIsFullHitCount() const { return _hitCount >= _ballVO.HitCount; }
     engine::SpriteText* GetHitText() const { return _textMeshSp; }
     engine::CircleCollider2D* GetCollider() const { return _circleCollider2D; }
@@ -123,6 +131,8 @@ public:
     VenomTeamerCaptured* GetCaptured() const;
     /// The hold component, added on first use and kept for the object's life (pooled viruses reuse it).
     VenomTeamerCaptured& CapturedSlot();
+    /// At a level's set-up: adds the hold component, switched off until a hand holds this virus.
+    void PrepareCapturedSlot();
     /// Ends a hold on this virus, when there is one.
     void DropCaptured();
 
@@ -203,6 +213,7 @@ private:
     void CopyArrived();
 
     engine::ListenerId _expandListener{};
+    std::uint64_t _healSpareId = 0;  // the parked heal particle, 0 when none
     struct PartPaths {
         std::vector<std::string> sprRenderers;
         std::string sprQuan, sprQuan_1, sprQuan_2, RotateQiu, hitLight, particleSystemWidget;

@@ -20,7 +20,7 @@ void VenomSlower::Awake() {
     Scanner = GetComponent<VenomScanner>();
     if (engine::Transform* t = transform().Find(_linePath)) Line = t->gameObject().GetComponent<LineSprite>();
     _instanceId = transform().gameObject().GetInstanceID();
-    _key = "VenomSlower_" + std::to_string(_instanceId);
+    _key = std::string(KEY_PREFIX) + std::to_string(_instanceId);
     if (Scanner) {
         Scanner->EventOnTargetStay.AddListener([this](engine::GameObject* o) { OnTargetStay(o); });
         Scanner->EventOnRemoveTarget.AddListener([this](engine::GameObject* o) { OnRemoveTarget(o); });

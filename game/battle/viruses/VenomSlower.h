@@ -1,7 +1,10 @@
 #pragma once
 // The slower draws a beam to the ship while the ship is within its scan range and slows the ship's
 // follow speed; every slower holds the ship under its own key.
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 
 #include "game/battle/viruses/VenomCommon.h"
 
@@ -12,6 +15,9 @@ class VenomScanner;
 class VenomSlower : public VenomCommon {
 public:
     float _scanSmallestRadius = 2;
+    /// The ship holds each slower under "VenomSlower_" and the object's id.
+    static constexpr std::string_view KEY_PREFIX = "VenomSlower_";
+    static constexpr size_t KEY_LENGTH_MAX = KEY_PREFIX.size() + std::numeric_limits<std::uint64_t>::digits10 + 1;
 
     void Deserialize(const nlohmann::json& fields) override;
     void InitState(const BallVO& vo) override;

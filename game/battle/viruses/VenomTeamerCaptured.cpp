@@ -11,6 +11,12 @@
 namespace {
 constexpr const char* kMarkSprite = "GameAtlas/BattleAtlas/venom_ring_dash";
 const engine::Color kMarkColor{0.54f, 0.42f, 1.0f, 0.95f};  // the teamer's violet
+
+// Above the virus on its layer.
+int MarkOrder(const engine::Transform& virus) {
+    const engine::Transform* layer = virus.parent();
+    return 3 + (layer ? static_cast<int>(layer->localPosition().z) : 0);
+}
 }  // namespace
 
 void VenomTeamerCaptured::Awake() {
@@ -22,8 +28,7 @@ void VenomTeamerCaptured::Awake() {
     auto* r = _mark->AddComponent<engine::SpriteRenderer>();
     r->SetSprite(kMarkSprite);
     r->color = kMarkColor;
-    const engine::Transform* layer = transform().parent();
-    r->sortingOrder = 3 + (layer ? static_cast<int>(layer->localPosition().z) : 0);
+    r->sortingOrder = MarkOrder(transform());
     _mark->SetActive(false);
 }
 
@@ -38,7 +43,11 @@ void VenomTeamerCaptured::Init(VenomTeamerHand& hand, VenomTeamer& teamer) {
     radiusScale = offsetHandler + 2.0f * radius / sy;
     if (hand.BindPos) hand.BindPos->SetLocalPosition({0, -radiusScale, 0});
     _capturedVenom->IgnoreWallCollision(true);
-    if (_mark) _mark->SetActive(true);
+    if (_mark) {
+        // Made when the virus woke, perhaps before it joined its layer (which raised the order).
+        if (auto* r = _mark->GetComponent<engine::SpriteRenderer>()) r->sortingOrder = MarkOrder(transform());
+        _mark->SetActive(true);
+    }
 }
 
 void VenomTeamerCaptured::Update() {

@@ -1,5 +1,6 @@
 // Level balancing and level set-up from the committed tables.
 #include <cmath>
+#include <set>
 
 #include "BattleFixture.h"
 #include "game/battle/levels/BarrierCombineHandle.h"
@@ -239,6 +240,36 @@ TEST_F(BattleTest, CoinBreakdowns) {
     EXPECT_EQ(leaf[1].Count, 3);
     EXPECT_EQ(leaf[2].Count, 2);
     EXPECT_EQ(leaf[2].ItemType, 3);
+}
+
+// A single extra virus (a spawner's child, a splasher's third child, a copy) carries one coin over its
+// leaves: the level keeps one breakdown per generation, made at set-up, and every such virus shares it.
+TEST_F(BattleTest, ExtraVirusesShareTheOneCoinBreakdownOfTheirGeneration) {
+    auto counts = [](const CoinBreakdowns& leaves) {
+        std::vector<int> out;
+        for (const auto& leaf : leaves) {
+            int v = 0;
+            for (const CoinVO& c : leaf) v += c.Cost * c.Count;
+            out.push_back(v);
+        }
+        return out;
+    };
+    UseLevel();
+    const auto& rows = ConfigManager::Instance().VenomJson;
+    std::set<int> generations;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int g = rows[i].DivideCount;
+        if (!generations.insert(g).second) continue;
+        const CoinBreakdowns& kept = Level().OneCoinBreakdown(g);
+        EXPECT_EQ(counts(kept), counts(CoinBreakdowns(LevelBase::GetCoinVO(1, g)))) << "generations " << g;
+        EXPECT_EQ(&Level().OneCoinBreakdown(g), &kept);
+        VenomCommon* a = SpawnRow(static_cast<int>(i) + 1, 10, {0, 5, 0});
+        ASSERT_NE(a, nullptr);
+        ASSERT_FALSE(a->BallVORef().CoinDatas.empty());
+        EXPECT_EQ(&a->BallVORef().CoinDatas[0], &kept[0]) << "row " << i + 1 << " has its own copy";
+        a->Clean();
+    }
+    EXPECT_GE(generations.size(), 3u);
 }
 
 TEST(LowerHp, EasesAfterFailures) {

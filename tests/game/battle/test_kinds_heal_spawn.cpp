@@ -7,6 +7,11 @@
 #include "game/battle/viruses/VenomScanner.h"
 #include "game/battle/viruses/VenomSpawner.h"
 #include "game/battle/viruses/VenomSplasher.h"
+#include "game/battle/viruses/VenomTeamer.h"
+#include "game/battle/viruses/VenomTeamerCaptured.h"
+#include "game/battle/viruses/VenomTeamerHand.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/battle/widgets/LineSprite.h"
 #include "tests/game/battle/test_kinds_fixture.h"
 
@@ -234,4 +239,68 @@ TEST_F(KindTest, SplasherSplitsIntoThreeAndTheThirdCountsForTheLevel) {
     }
     EXPECT_EQ(GameData::HitCount, GameData::NeedHitCount);
     EXPECT_EQ(Count("GAME_PASS"), 1);
+}
+
+// What a healer or a teamer gives a virus in play (the heal particle, the hold and its ring) is made at
+// the level's set-up on the spares; a spare taken into play gets them as a virus that made them then.
+TEST_F(KindTest, PartsMadeAtSetUpMatchThoseMadeInPlay) {
+    constexpr int kTeamer = 53;
+    VenomCommon* plain = Place(kCommon1, 100, {-3, 0});
+    ASSERT_NE(plain, nullptr);
+    engine::ParticleSystem* made = plain->GetHealParticle();
+    ASSERT_NE(made, nullptr);
+    auto* madeRenderer = made->gameObject().GetComponent<engine::ParticleSystemRenderer>();
+    ASSERT_NE(madeRenderer, nullptr);
+
+    BarrierCombineStruct c;
+    c.BallID = {kHealer, kCommon1, kTeamer};
+    c.HitCont = {"5", "5", "5"};
+    c.Dir = {0, 0, 0};
+    c.Coin = {1, 1, 1};
+    c.Rounds = {1, 1, 1};
+    Level().SetLevelCombine(c, ConfigManager::Instance().LevelJson.at(0));
+    const std::string& path = BallManager::GetVenomPath(0);
+    for (const auto& [p, count] : Level().VirusesAtMost()) Level().Reserve(p, count);
+    Level().PrepareVirusParts();
+    const int spares = Level().ReserveCount(path);
+    ASSERT_GT(spares, 0);
+
+    VenomCommon* v = Place(kCommon1, 100, {3, 0});
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(Level().ReserveCount(path), spares - 1) << "the virus is a spare";
+    EXPECT_EQ(v->GetHealParticleIfMade(), nullptr) << "no heal yet";
+    const size_t objects = engine::Scene::Current().ObjectCount();
+    engine::ParticleSystem* kept = v->GetHealParticle();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(engine::Scene::Current().ObjectCount(), objects) << "the first heal makes nothing";
+    EXPECT_EQ(kept->transform().parent(), v->GetParent());
+    EXPECT_TRUE(kept->gameObject().activeInHierarchy());
+    auto* keptRenderer = kept->gameObject().GetComponent<engine::ParticleSystemRenderer>();
+    ASSERT_NE(keptRenderer, nullptr);
+    EXPECT_EQ(keptRenderer->sortingOrder, madeRenderer->sortingOrder);
+    EXPECT_EQ(kept->transform().localPosition(), made->transform().localPosition());
+    EXPECT_FALSE(kept->isPlaying());
+
+    // Held by a hand: the hold was there already, switched off; its ring sits above the virus.
+    ASSERT_NE(v->GetComponent<VenomTeamerCaptured>(), nullptr);
+    EXPECT_FALSE(v->GetComponent<VenomTeamerCaptured>()->enabled());
+    EXPECT_EQ(v->GetCaptured(), nullptr);
+    v->transform().SetPosition({0, 0, v->transform().position().z});
+    VenomCommon* other = Place(kCommon1, 100, {-1, -4});
+    plain->Clean();
+    auto* teamer = Place<VenomTeamer>(kTeamer, 50, {0, 3});
+    ASSERT_NE(teamer, nullptr);
+    const engine::Vec3 at = teamer->Hands()[0]->transform().position();
+    v->transform().SetPosition(at);
+    Frames(3);
+    VenomTeamerCaptured* hold = v->GetCaptured();
+    ASSERT_NE(hold, nullptr);
+    EXPECT_TRUE(hold->enabled());
+    ASSERT_NE(hold->Mark(), nullptr);
+    EXPECT_TRUE(hold->Mark()->activeSelf());
+    const int layer = static_cast<int>(v->transform().parent()->localPosition().z);
+    EXPECT_EQ(hold->Mark()->GetComponent<engine::SpriteRenderer>()->sortingOrder, 3 + layer);
+    Frames(30);
+    EXPECT_LT((v->transform().position().xy() - teamer->Hands()[0]->BindPos->position().xy()).Length(), 0.05f);
+    other->Clean();
 }

@@ -1,6 +1,7 @@
 // The ship's set-up from the tables, the main gun's fire rate, the finger and the time scale.
 #include <cmath>
 
+#include "common/AllocCounter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/role/Player.h"
 #include "game/battle/role/Wingman.h"
@@ -452,3 +453,22 @@ TEST_F(WingmanTest, FastFireRebuildsShipAndWingmanPatternsWithOneRoutineEach) {
 }
 
 }  // namespace
+
+// Slowers take hold of the ship and let go all through a level: with room made at set-up, that
+// allocates nothing, and the count stays right whichever order they let go in.
+TEST_F(MainGunTest, SlowersHoldingAndLettingGoAllocateNothingOnceRoomIsMade) {
+    Player* p = Spawn(0);
+    const std::vector<std::string> keys = {"VenomSlower_1234567", "VenomSlower_1234568", "VenomSlower_99"};
+    p->ReserveVenomSlows(keys.size(), 32);
+    testalloc::Counter counter;
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string& k : keys) p->SlowVenomDown(k);
+        p->SlowVenomDown(keys[0]);
+        EXPECT_NEAR(p->TargetApproachSpeed(), 3, 1e-4);
+        p->RecoverSpeed(keys[round]);
+        EXPECT_NEAR(p->TargetApproachSpeed(), 3.6f, 1e-4) << "two still hold";
+        for (const std::string& k : keys) p->RecoverSpeed(k);
+        EXPECT_EQ(p->TargetApproachSpeed(), Player::NORMAL_APPROACH_SPEED);
+    }
+    EXPECT_EQ(counter.Allocations(), 0u);
+}
