@@ -1,6 +1,7 @@
 #pragma once
 // Transform: local position (with z for draw order), rotation about z in degrees and scale; forms the
 // object tree. The world matrix is cached and recomputed lazily after a change up the tree.
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,8 @@ public:
     int childCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return _children; }
+    /// Room for `count` children in all, so objects joining later do not grow the list.
+    void ReserveChildren(int count) { _children.reserve(static_cast<size_t>(std::max(count, 0))); }
     /// Walks an exact slash-separated path of child names ("Parent/HitText"); the first match at each step.
     Transform* Find(std::string_view path) const;
     int GetSiblingIndex() const;

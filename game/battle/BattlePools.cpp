@@ -5,7 +5,11 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Transform.h"
 #include "game/battle/BallManager.h"
+#include "game/battle/BattleConnections.h"
+#include "game/battle/Spares.h"
+#include "game/battle/role/BattleLayer.h"
 #include "game/battle/bullets/BulletManager.h"
 #include "game/battle/coins/CoinValueManager.h"
 #include "game/battle/role/Player.h"
@@ -69,6 +73,20 @@ void ReserveGunBullets(const std::vector<int>& weights, bool drops) {
     for (const auto& [key, entry] : need) BulletManager::Instance().Reserve(key, entry.first, entry.second);
 }
 
+// Spares join the battle's layers in play; each layer gets room for all of them, so its list of
+// children never grows then.
+void MakeRoomForSpares() {
+    const engine::Transform* holder = spares::Holder();
+    if (!holder) return;
+    engine::Transform* layers[] = {BattleConnections::Game().BattleLayer(), BattleLayer::Sprite(),
+                                   FloatRewards::BattleLayer()};
+    for (size_t i = 0; i < std::size(layers); ++i) {
+        engine::Transform* layer = layers[i];
+        if (!layer || std::find(layers, layers + i, layer) != layers + i) continue;
+        layer->ReserveChildren(layer->childCount() + holder->childCount());
+    }
+}
+
 }  // namespace
 
 void FillBattlePools(LevelCommon& level) {
@@ -100,4 +118,5 @@ void FillBattlePools(LevelCommon& level) {
     ReserveGunBullets(weights, drops);
     // The kills vibrate through the device bridge; made now rather than at the first kill.
     NativeBridge::Instance();
+    MakeRoomForSpares();
 }

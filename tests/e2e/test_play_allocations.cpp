@@ -9,9 +9,13 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/battle/BallManager.h"
+#include "game/battle/BattleConnections.h"
+#include "game/battle/rewards/FloatRewards.h"
+#include "game/battle/role/BattleLayer.h"
 #include "game/battle/Spares.h"
 #include "game/battle/effects/EffectManager.h"
 #include "game/battle/effects/VenomBombEffect.h"
@@ -93,10 +97,20 @@ TEST(LevelPools, AreFilledAtSetUpAsleepAndPlayTakesFromThem) {
     // Asleep: under an inactive holder, so nothing of theirs is enabled or in the physics world.
     ASSERT_NE(spares::Holder(), nullptr);
     EXPECT_FALSE(spares::Holder()->gameObject().activeInHierarchy());
+    // The layers the spares join have room for all of them: play never grows their lists of children.
+    engine::Transform* layers[] = {BattleConnections::Game().BattleLayer(), BattleLayer::Sprite(),
+                                   FloatRewards::BattleLayer()};
+    std::vector<size_t> room;
+    for (engine::Transform* layer : layers) {
+        ASSERT_NE(layer, nullptr);
+        room.push_back(layer->children().capacity());
+        EXPECT_GE(room.back(), layer->children().size() + spares::Holder()->children().size());
+    }
     for (int f = 0; f < 60 * 60 && game.Count("GAME_PASS") == 0; ++f) {
         GameData::IsHurt = true;
         e2e::FollowStep(game, finger);
     }
+    for (size_t i = 0; i < std::size(layers); ++i) EXPECT_EQ(layers[i]->children().capacity(), room[i]) << i;
     for (const auto& [path, count] : need)
         EXPECT_LE(static_cast<int>(level.PoolObjects(path).size()) + level.ReserveCount(path), count)
             << path << ": play made viruses beyond what the level's tables allow";
