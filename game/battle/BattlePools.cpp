@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/battle/BallManager.h"
+#include "game/battle/BattleCapacity.h"
 #include "game/battle/bullets/BulletManager.h"
 #include "game/battle/coins/CoinValueManager.h"
 #include "game/battle/role/Player.h"
@@ -99,4 +100,5 @@ void FillBattlePools(LevelCommon& level) {
     ReserveGunBullets(weights, drops);
     // The kills vibrate through the device bridge; made now rather than at the first kill.
     NativeBridge::Instance();
+    ReservePlayLists(level);
 }
