@@ -110,3 +110,23 @@ TEST(EventTest, SmallListenersWithinTheRoomAllocateNothing) {
     EXPECT_EQ(sum, 3 * (21 + 1));
     EXPECT_EQ(e.Count(), 0u);
 }
+
+// Most events have one listener, often added when an object is enabled: that one never needs the
+// heap, nor does taking it off and putting another on, from its own call too.
+TEST(EventTest, TheFirstListenerNeedsNoRoom) {
+    Event<int> e;
+    int sum = 0;
+    const testalloc::Counter counter;
+    for (int round = 0; round < 4; ++round) {
+        ListenerId id;
+        id = e.AddListener([&, round](int v) {
+            sum += v + round;
+            e.RemoveListener(id);
+        });
+        e.Invoke(1);
+        e.Invoke(1);  // removed by its own call
+    }
+    EXPECT_EQ(counter.Allocations(), 0u);
+    EXPECT_EQ(sum, 4 + 0 + 1 + 2 + 3);
+    EXPECT_EQ(e.Count(), 0u);
+}
