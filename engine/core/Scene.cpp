@@ -14,6 +14,8 @@ Scene* g_current = nullptr;
 
 void Scene::SlotList::Add(Component& c) {
     if (c.*slot >= 0) return;
+    // A full list with holes closes them rather than growing, unless its phase is walking it.
+    if (holes && !walking && items.size() == items.capacity()) Compact();
     c.*slot = static_cast<int>(items.size());
     items.push_back(&c);
 }
@@ -88,6 +90,18 @@ GameObject* Scene::FindRoot(std::string_view name) const {
     return nullptr;
 }
 
+size_t Scene::ComponentCount() const {
+    size_t n = 0;
+    for (const auto& [id, o] : _objects) n += o->_components.size();
+    return n;
+}
+
+void Scene::Reserve(size_t components) {
+    for (SlotList* l : {&_starts, &_updates, &_lates, &_routines}) {
+        if (!l->walking) l->items.reserve(components);
+    }
+}
+
 void Scene::AddRoot(GameObject& o) { _roots.push_back(&o); }
 
 void Scene::RemoveRoot(GameObject& o) {
@@ -116,6 +130,7 @@ void Scene::QueueRoutines(Component& c) { _routines.Add(c); }
 void Scene::RunUpdates() {
     // Starts first; components enabled by a Start get theirs next frame.
     const size_t starts = _starts.items.size();
+    _starts.walking = true;
     for (size_t i = 0; i < starts; ++i) {
         Component* c = _starts.items[i];
         if (!c) continue;
@@ -127,31 +142,38 @@ void Scene::RunUpdates() {
             if (c->_wantsLateUpdate) _lates.Add(*c);
         }
     }
+    _starts.walking = false;
     _starts.Compact();
 
     const size_t n = _updates.items.size();
+    _updates.walking = true;
     for (size_t i = 0; i < n; ++i) {
         if (Component* c = _updates.items[i]) c->Update();
     }
+    _updates.walking = false;
     _updates.Compact();
 }
 
 void Scene::RunRoutines(float dt, float unscaledDt) {
     const size_t n = _routines.items.size();
+    _routines.walking = true;
     for (size_t i = 0; i < n; ++i) {
         Component* c = _routines.items[i];
         if (!c || !c->_routines) continue;
         c->_routines->Tick(dt, unscaledDt);
         if (c->_routines->Empty() && _routines.items[i] == c) _routines.Remove(*c);
     }
+    _routines.walking = false;
     _routines.Compact();
 }
 
 void Scene::RunLateUpdates() {
     const size_t n = _lates.items.size();
+    _lates.walking = true;
     for (size_t i = 0; i < n; ++i) {
         if (Component* c = _lates.items[i]) c->LateUpdate();
     }
+    _lates.walking = false;
     _lates.Compact();
 }
 

@@ -30,6 +30,12 @@ public:
     const std::vector<GameObject*>& roots() const { return _roots; }
     size_t ObjectCount() const { return _objects.size(); }
 
+    /// Components on the scene's objects, live or not (walks every object).
+    size_t ComponentCount() const;
+    /// Room in the per-frame lists (starts, updates, late updates, routines) for `components`
+    /// components, so that enabling and starting that many during play allocates nothing.
+    void Reserve(size_t components);
+
     // Frame phases, in the order the main loop calls them.
     void RunUpdates();                            // pending Starts, then Update
     void RunRoutines(float dt, float unscaledDt);  // resumes routines whose waits are over
@@ -58,6 +64,7 @@ private:
         std::vector<Component*> items;
         int Component::* slot;
         int holes = 0;
+        bool walking = false;  // its phase is running over it: no compaction before it ends
         void Add(Component& c);
         void Remove(Component& c);
         void Compact();

@@ -31,6 +31,14 @@ namespace {
 
 using detail::TimerState;
 
+// Blocks of one state waiting for reuse (one size only, so one count), and the lock of the recycler's
+// lists.
+std::size_t g_statesFree = 0;
+std::mutex& StatesLock() {
+    static std::mutex m;
+    return m;
+}
+
 // Memory of timers that ended, kept for the next ones: a timer registered during play reuses it (one
 // size only: the state with its handle count). Handles may be dropped on any thread, hence the lock.
 template <class T>
@@ -48,15 +56,13 @@ struct Recycled {
         static Block* head = nullptr;
         return head;
     }
-    static std::mutex& Lock() {
-        static std::mutex m;
-        return m;
-    }
+    static std::mutex& Lock() { return StatesLock(); }
     T* allocate(std::size_t n) {
         if (n == 1) {
             std::lock_guard<std::mutex> hold(Lock());
             if (Block* b = Free()) {
                 Free() = b->next;
+                --g_statesFree;
                 return reinterpret_cast<T*>(b);
             }
         }
@@ -71,6 +77,7 @@ struct Recycled {
         auto* b = reinterpret_cast<Block*>(p);
         b->next = Free();
         Free() = b;
+        ++g_statesFree;
     }
     friend bool operator==(const Recycled&, const Recycled&) { return true; }
 };
@@ -132,8 +139,10 @@ Timer Timer::Register(float duration, std::function<void()> onComplete, std::fun
     return Register(TimerParams{duration, std::move(onComplete), std::move(onUpdate), isLooped, useRealTime, owner});
 }
 
+std::shared_ptr<TimerState> NewState() { return std::allocate_shared<TimerState>(Recycled<TimerState>()); }
+
 Timer Timer::Register(TimerParams p) {
-    auto s = std::allocate_shared<TimerState>(Recycled<TimerState>());
+    auto s = NewState();
     s->duration = p.duration;
     s->onComplete = std::move(p.onComplete);
     s->onUpdate = std::move(p.onUpdate);
@@ -147,6 +156,20 @@ Timer Timer::Register(TimerParams p) {
     if (r.dead.capacity() < r.timers.size() + 1) r.dead.reserve(r.timers.capacity() + 1);
     r.timers.push_back(s);
     return Timer(std::move(s));
+}
+
+void Timers::Reserve(std::size_t timers) {
+    Registry& r = R();
+    r.timers.reserve(r.timers.size() + timers);
+    r.dead.reserve(r.timers.capacity());
+    {
+        std::lock_guard<std::mutex> hold(StatesLock());
+        if (g_statesFree >= timers) return;
+    }
+    // Made (the free blocks first) and dropped at once: then `timers` blocks wait in the recycler.
+    std::vector<std::shared_ptr<TimerState>> made;
+    made.reserve(timers);
+    for (std::size_t i = 0; i < timers; ++i) made.push_back(NewState());
 }
 
 void Timer::Cancel() {

@@ -22,8 +22,9 @@
 // A timer with an owner (a GameObject or a Component) is cancelled when the owner is destroyed, without
 // calling back. Owners that are merely inactive keep their timers running, as the game expects.
 //
-// Updating does not allocate. Registering reuses the memory of timers that ended; it allocates only
-// when more timers are alive than ever before, or for a callback too large for std::function's buffer.
+// Updating does not allocate. Registering reuses the memory of timers that ended (once no handle holds
+// them); it allocates only when more timers are alive than ever before and than Timers::Reserve made
+// room for, or for a callback too large for std::function's buffer.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -104,6 +105,10 @@ public:
     /// it each update counts as a frame of its own).
     static void Update();
     static void Update(float deltaTime, float unscaledDeltaTime);
+
+    /// Room for `timers` more timers alive at once than now (registered, or done and still held by a
+    /// handle), so that registering within it allocates nothing. Only ever raises the room.
+    static void Reserve(std::size_t timers);
 
     static void CancelAll();
     static void PauseAll();

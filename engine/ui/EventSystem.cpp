@@ -90,6 +90,9 @@ struct State {
     std::uint64_t press = 0, rawPress = 0, drag = 0, lastClickObject = 0, selected = 0;
     double lastClickTime = -1;
     std::vector<std::uint64_t> hovered;  // the entered chain, deepest first
+    // Buffers for the next chain and the one left, kept so that moving over the screens allocates
+    // nothing once the deepest chain was seen.
+    std::vector<std::uint64_t> nextChain, leftChain;
     std::uint64_t currentHit = 0;
     bool pressOverUi = false;
 };
@@ -114,12 +117,18 @@ void RefreshPointers(PointerEventData& d, State& s) {
 }
 
 void HandleEnterExit(State& s, GameObject* enter) {
-    std::vector<std::uint64_t> chain;
+    // Locals that own the state's buffers while handlers run: a handler may move the pointer again.
+    std::vector<std::uint64_t> chain = std::move(s.nextChain);
+    chain.clear();
     for (Transform* t = enter ? &enter->transform() : nullptr; t; t = t->parent()) chain.push_back(IdOf(&t->gameObject()));
-    if (chain == s.hovered) return;
+    if (chain == s.hovered) {
+        s.nextChain = std::move(chain);
+        return;
+    }
     PointerEventData& d = s.data;
-    std::vector<std::uint64_t> old = s.hovered;
-    s.hovered = chain;
+    std::vector<std::uint64_t> old = std::move(s.hovered);
+    s.hovered = std::move(s.leftChain);
+    s.hovered.assign(chain.begin(), chain.end());
     RefreshPointers(d, s);
     for (std::uint64_t id : old) {
         if (std::find(chain.begin(), chain.end(), id) != chain.end()) continue;
@@ -129,6 +138,8 @@ void HandleEnterExit(State& s, GameObject* enter) {
         if (std::find(old.begin(), old.end(), id) != old.end()) continue;
         ExecuteEvent<IPointerEnterHandler>(Resolve(id), [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
     }
+    if (old.capacity() > s.leftChain.capacity()) s.leftChain = std::move(old);
+    if (chain.capacity() > s.nextChain.capacity()) s.nextChain = std::move(chain);
 }
 
 void UpdatePosition(State& s, Vec2 pos, RaycastResult& hit) {

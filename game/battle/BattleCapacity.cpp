@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/time/Timer.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/levels/LevelCommon.h"
 
@@ -27,6 +29,10 @@ constexpr int kOtherTweens = 64;
 // interval for each child it makes.
 constexpr int kPathPoints = 2;
 constexpr int kSequenceSteps = 8;
+// Timers a virus holds: a copier's copy clock and its hand-over. Beside them: the items on the field
+// (a life and a touch timer each), the weapons' and boosts' clocks.
+constexpr int kTimersPerVirus = 2;
+constexpr int kOtherTimers = 32;
 
 // The most viruses a level's records can have on the field together: a round is released only while
 // the field holds no more than the level's bound (counted in the viruses each record ends up as once
@@ -45,12 +51,28 @@ int MostViruses(const LevelCommon& level) {
     return std::min(total, level.ShowBound() + largestRound);
 }
 
+// Every virus the level's records can make, their children included: the pools hold this many, and
+// each joins the collision world once woken, whether it is on the field or parked.
+int AllViruses(const LevelCommon& level) {
+    int n = 0;
+    for (const auto& [path, count] : level.VirusesAtMost()) n += count;
+    return n;
+}
+
 }  // namespace
 
 void ReserveBattleCapacity(const LevelCommon& level) {
     const int viruses = MostViruses(level);
-    const int colliders = viruses + kOtherColliders;
+    const int colliders = std::max(viruses, AllViruses(level)) + kOtherColliders;
     // Box pairs: a bullet or an item on a virus, viruses on their neighbours and the walls.
     engine::Physics2D::world().Reserve(colliders, 2 * colliders, kBattleLayers);
     engine::Tweens::Reserve(viruses * kTweensPerVirus + kOtherTweens, kPathPoints, kSequenceSteps);
+}
+
+void ReservePlayLists(const LevelCommon& level) {
+    engine::Scene& scene = engine::Scene::Current();
+    scene.Reserve(scene.ComponentCount());
+    // The level keeps the handle of each group release it schedules (a group has a record at least).
+    const int records = static_cast<int>(level.DataList().size());
+    engine::Timers::Reserve(static_cast<size_t>(records + kTimersPerVirus * AllViruses(level) + kOtherTimers));
 }

@@ -7,3 +7,6 @@ class LevelCommon;
 
 /// Called once the level has made its records.
 void ReserveBattleCapacity(const LevelCommon& level);
+/// Called once the level's pools are filled: room in the scene's per-frame lists for every component
+/// made so far (the spares included), and for the timers the level holds.
+void ReservePlayLists(const LevelCommon& level);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/battle/BallManager.h"
+#include "game/battle/BattleCapacity.h"
 #include "game/battle/BattleConnections.h"
 #include "game/battle/Spares.h"
 #include "game/battle/role/BattleLayer.h"
@@ -119,4 +120,5 @@ void FillBattlePools(LevelCommon& level) {
     // The kills vibrate through the device bridge; made now rather than at the first kill.
     NativeBridge::Instance();
     MakeRoomForSpares();
+    ReservePlayLists(level);
 }

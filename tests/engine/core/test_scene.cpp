@@ -398,3 +398,40 @@ TEST_F(SceneTest, TogglingAndReparentingATreeAllocatesNothingOnceWarm) {
     EXPECT_EQ(testalloc::Count(), before);
     EXPECT_TRUE(item->transform().GetChild(0)->GetChild(0)->gameObject().activeInHierarchy());
 }
+
+// A level wakes its spares during play: with the lists reserved for every component of the scene, the
+// first enable and start of each, and toggling them in and out within a frame, allocate nothing.
+TEST_F(SceneTest, ReservedFrameListsAreNotGrownByWakingAndTogglingSpares) {
+    struct Ticker : Component {
+        int* ticks = nullptr;
+        void Update() override { ++*ticks; }
+        void LateUpdate() override {}
+    };
+    int ticks = 0;
+    GameObject* holder = GameObject::Create("holder");
+    holder->SetActive(false);
+    std::vector<GameObject*> spares;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* o = GameObject::Create("spare", &holder->transform());
+        o->AddComponent<Ticker>()->ticks = &ticks;
+        spares.push_back(o);
+    }
+    // The walk over a holder's children keeps its own scratch; warm it on a tree of the same shape.
+    GameObject* warm = GameObject::Create("warm");
+    for (int i = 0; i < 40; ++i) GameObject::Create("plain", &warm->transform());
+    warm->SetActive(false);
+    warm->SetActive(true);
+    scene.Reserve(scene.ComponentCount());
+    const auto before = testalloc::Count();
+    holder->SetActive(true);
+    Frame();  // every spare starts
+    for (int f = 0; f < 5; ++f) {
+        for (GameObject* o : spares) {
+            o->SetActive(false);
+            o->SetActive(true);
+        }
+        Frame();
+    }
+    EXPECT_EQ(testalloc::Count(), before);
+    EXPECT_EQ(ticks, 40 * 6);
+}

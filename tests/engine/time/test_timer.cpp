@@ -466,3 +466,22 @@ TEST_F(TimerTest, UpdatingMakesNoAllocationOnceWarm) {
     EXPECT_GT(completions, 0);
     EXPECT_GT(sink, 0.0f);
 }
+
+// A level holds the handles of its release timers long after they ended; with room reserved at its
+// set-up, registering them during play allocates nothing however many are held.
+TEST_F(TimerTest, ReservedRoomCoversTimersHeldPastTheirEnd) {
+    constexpr int kHeld = 3000;  // more than the rest of this program ever has at once
+    Timers::Reserve(kHeld);
+    std::vector<Timer> held;
+    held.reserve(kHeld);
+    int completions = 0;
+    const auto before = testalloc::Count();
+    for (int wave = 0; wave < 3; ++wave) {
+        for (int i = 0; i < kHeld / 3; ++i)
+            held.push_back(Timer::Register(0.02f * static_cast<float>(i % 5), [&completions] { ++completions; }));
+        for (int f = 0; f < 10; ++f) Frame();
+    }
+    EXPECT_EQ(testalloc::Count(), before);
+    EXPECT_EQ(completions, kHeld);
+    EXPECT_TRUE(held.front().IsCompleted());
+}

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "UiTestUtil.h"
+#include "common/AllocCounter.h"
 #include "engine/ui/ScrollRect.h"
 
 using namespace engine;
@@ -223,4 +224,23 @@ TEST_F(UiTest, ACanvasUnderAPlainRootTakesHitsAndLooseGraphicsNever) {
     EXPECT_FALSE(EventSystem::Raycast(At({0, 0})).isValid());
     canvas->GetComponent<Canvas>()->SetEnabled(true);
     EXPECT_EQ(EventSystem::Raycast(At({0, 0})).gameObject, &inside->gameObject());
+}
+
+// The finger moves over the screens every frame; entering and leaving widgets of any depth, once each
+// chain was seen, allocates nothing.
+TEST_F(UiTest, MovingInAndOutOfWidgetsAllocatesNothingOnceWarm) {
+    GameObject* canvas = MakeCanvas("Canvas", 1);
+    Image* left = MakeImage(canvas, "Left", {-200, 0}, {200, 200});
+    Image* inner = MakeImage(&left->gameObject(), "Inner", {0, 0}, {100, 100});
+    MakeImage(&inner->gameObject(), "Deepest", {0, 0}, {50, 50});
+    MakeImage(canvas, "Right", {200, 0}, {200, 200});
+    const Vec2 path[] = {At({-200, 0}), At({-260, 0}), At({200, 0}), At({0, 300}), At({-200, 0})};
+    Down(path[0]);
+    for (int warm = 0; warm < 3; ++warm)
+        for (Vec2 p : path) Move(p);
+    const auto before = testalloc::Count();
+    for (int round = 0; round < 5; ++round)
+        for (Vec2 p : path) Move(p);
+    Up(path[0]);
+    EXPECT_EQ(testalloc::Count(), before);
 }
