@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/tween/SmallFunction.h"
+#include "engine/core/SmallFunction.h"
 
 namespace engine {
 

@@ -49,7 +49,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/SmallFunction.h"
+#include "engine/core/SmallFunction.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/tween/SmallFunction.h"
+#include "engine/core/SmallFunction.h"
 
 using engine::SmallFunction;
 
