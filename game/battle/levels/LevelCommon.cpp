@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/io/Log.h"
 #include "engine/mvc/Facade.h"
@@ -75,6 +76,9 @@ void LevelCommon::SetLevelCombine(const BarrierCombineStruct& combine, const Lev
     LevelBase::StopTimer();
     _dataList = CreateBattleData(combine, row);
     _listLength = static_cast<int>(_dataList.size());
+    // A group releases one record at least: room for every group of the level, so none grows in play.
+    _timerList.reserve(_dataList.size());
+    l.reserve(2 * _dataList.size());
     _roundsIndex = 0;
     showTips = false;
     _levelProgress = 0;
@@ -281,10 +285,9 @@ void LevelCommon::Invading() {
 
 void LevelCommon::GroupRelease() {
     if (l.size() < 2) return;
-    const int from = l.front();
-    l.pop_front();
-    const int to = l.front();
-    l.pop_front();
+    const int from = l[0];
+    const int to = l[1];
+    l.erase(l.begin(), l.begin() + 2);
     Release(from, to);
     if (_levelProgress >= static_cast<int>(_dataList.size())) LevelBase::StopTimer();
 }

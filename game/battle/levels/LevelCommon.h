@@ -3,7 +3,7 @@
 // them into spawn records, marks some to drop items, then releases them round by round on a clock of
 // game time while the field is not too full. It also makes the children of a split and single extra
 // viruses, and sends the final-wave or boss tip.
-#include <deque>
+#include <vector>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,6 +79,6 @@ private:
     std::vector<int> _rounds;
     int _roundsIndex = 0;
     std::vector<engine::Timer> _timerList;
-    std::deque<int> l;  // pending group ranges: first record, end record
+    std::vector<int> l;  // pending group ranges: first record, end record, in the order they release
     std::vector<CoinBreakdowns> _oneCoin;  // by generations, from 1
 };
