@@ -10,6 +10,7 @@
 #include "game/battle/coins/CoinValueManager.h"
 #include "game/battle/role/Player.h"
 #include "game/battle/role/RoleManager.h"
+#include "game/battle/role/RolePools.h"
 #include "game/battle/rewards/FloatPiecePool.h"
 #include "game/battle/rewards/FloatRewards.h"
 #include "game/data/GameData.h"
@@ -97,6 +98,7 @@ void FillBattlePools(LevelCommon& level) {
     // Every kill is recorded for the level's report.
     GameData::CoinInCurrentLevel.reserve(static_cast<size_t>(field));
     ReserveGunBullets(weights, drops);
+    FillRolePools(level);
     // The kills vibrate through the device bridge; made now rather than at the first kill.
     NativeBridge::Instance();
 }

@@ -1,0 +1,12 @@
+#include "game/battle/role/RolePools.h"
+
+#include "game/battle/levels/LevelCommon.h"
+#include "game/core/AudioManager.h"
+
+void FillRolePools(LevelCommon& level) {
+    // Every virus of the field may die at once, each with its sound, over the pool's own sources.
+    int field = 0;
+    for (const auto& [path, count] : level.VirusesAtMost()) field += count;
+    AudioManager& audio = AudioManager::Instance();
+    audio.ReserveSoundSources(audio.baseSoundSources() + field);
+}
