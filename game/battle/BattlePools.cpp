@@ -98,7 +98,7 @@ void FillBattlePools(LevelCommon& level) {
     // Every kill is recorded for the level's report.
     GameData::CoinInCurrentLevel.reserve(static_cast<size_t>(field));
     ReserveGunBullets(weights, drops);
-    FillRolePools(level);
+    FillRolePools(level, CanDrop(weights, drops, ItemKind::ItemWingman));
     // The kills vibrate through the device bridge; made now rather than at the first kill.
     NativeBridge::Instance();
 }
