@@ -93,6 +93,42 @@ TEST_F(BulletTest, FastFireItemAndBoostTogether) {
     EXPECT_EQ(ShooterFactory::Instance().Spawn({.Type = ShooterType::Constant}, nullptr), nullptr);
 }
 
+// A slot switched from pattern to pattern builds each as fresh as the factory's: the fraction a main
+// gun carried from shot to shot starts over, and a type without a pattern leaves none.
+TEST_F(BulletTest, ASlotSwitchesToFreshPatternsInPlace) {
+    const ShooterVO mainGun{.FireBulletCount = 50, .FirePower = 2, .FireSpeedMax = 0.0667f, .BulletMoveSpeed = 0.35f,
+                        .Type = ShooterType::Change};
+    ShooterSlot slot;
+    Shooter* first = slot.Make(mainGun, &gun->transform());
+    ASSERT_NE(dynamic_cast<SmallBulletShooter*>(first), nullptr);
+    for (int i = 0; i < 3; ++i) first->Fire();
+    struct Case {
+        ShooterType type;
+        bool any;
+    };
+    for (Case c : {Case{ShooterType::GreenBall, true}, Case{ShooterType::Constant, false}, Case{ShooterType::Laser, true},
+                   Case{ShooterType::Change, true}}) {
+        ShooterVO vo = mainGun;
+        vo.Type = c.type;
+        Shooter* s = slot.Make(vo, &gun->transform());
+        EXPECT_EQ(s != nullptr, c.any) << static_cast<int>(c.type);
+        EXPECT_EQ(slot.get(), s);
+        auto fresh = Make(vo);
+        if (!s || !fresh) continue;
+        EXPECT_EQ(typeid(*s), typeid(*fresh));
+        EXPECT_EQ(s->distance(), fresh->distance());
+        EXPECT_EQ(s->shootPoint(), fresh->shootPoint());
+    }
+    auto* again = dynamic_cast<SmallBulletShooter*>(slot.get());
+    ASSERT_NE(again, nullptr);
+    std::vector<float> counts;
+    for (int i = 0; i < 6; ++i) {
+        again->Fire();
+        counts.push_back(again->curfireCountFrame());
+    }
+    EXPECT_EQ(counts, (std::vector<float>{4, 4, 4, 4, 4, 5}));
+}
+
 TEST_F(BulletTest, ThreeBulletsOfAShotStandSideBySide) {
     auto s = Make({.FireBulletCount = 100, .FirePower = 7, .FireSpeedMax = 0.0244f, .BulletMoveSpeed = 0.35f, .Type = ShooterType::Change});
     auto* g = dynamic_cast<SmallBulletShooter*>(s.get());
