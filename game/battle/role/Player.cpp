@@ -273,11 +273,25 @@ void Player::ShowCoinBulletCoin(bool show) {
 }
 
 // Renewed every frame by each holding slower: a key already there costs nothing.
-void Player::SlowVenomDown(const std::string& key) { _approachVenomSpeedFactor.try_emplace(key, 0.03f); }
+void Player::SlowVenomDown(const std::string& key) {
+    const auto live = _venomSlowKeys.begin() + static_cast<std::ptrdiff_t>(_venomSlows);
+    if (std::find(_venomSlowKeys.begin(), live, key) != live) return;
+    if (_venomSlows == _venomSlowKeys.size()) _venomSlowKeys.emplace_back();
+    _venomSlowKeys[_venomSlows++].assign(key);
+}
+
+void Player::ReserveVenomSlows(int count, size_t keyLength) {
+    const size_t want = static_cast<size_t>(std::max(count, 0));
+    if (_venomSlowKeys.size() < want) _venomSlowKeys.resize(want);
+    for (std::string& k : _venomSlowKeys) k.reserve(keyLength);
+}
 
 void Player::RecoverSpeed(const std::string& key) {
     _approachSpeedFactor.erase(key);
-    _approachVenomSpeedFactor.erase(key);
+    const auto live = _venomSlowKeys.begin() + static_cast<std::ptrdiff_t>(_venomSlows);
+    if (auto it = std::find(_venomSlowKeys.begin(), live, key); it != live) {
+        std::swap(*it, _venomSlowKeys[--_venomSlows]);  // order never counts, only how many
+    }
 }
 
 void Player::SetCollider2DEnable(bool /*on*/) {
@@ -303,7 +317,7 @@ void Player::ApproachPos(const Vec3& target, float speed) {
 float Player::TargetApproachSpeed() const {
     float target = NORMAL_APPROACH_SPEED;
     for (const auto& [key, f] : _approachSpeedFactor) target *= f;
-    const auto n = static_cast<float>(_approachVenomSpeedFactor.size());
+    const auto n = static_cast<float>(_venomSlows);
     if (n >= 1) target *= std::max(1.0f - (0.92f + 0.01f * n), 0.05f);
     return target;
 }

@@ -70,6 +70,8 @@ public:
     void SlowDown(const std::string& key, float factor) { _approachSpeedFactor[key] = factor; }
     void SlowVenomDown(const std::string& key);
     void RecoverSpeed(const std::string& key);
+    /// Room for `count` slowing viruses at once, each key up to `keyLength` characters (a level's set-up).
+    void ReserveVenomSlows(int count, size_t keyLength);
     void SetCollider2DEnable(bool on);
     void TestSpeedScale(float v) { testSpeedScale = v; }
 
@@ -106,7 +108,10 @@ private:
     engine::Vec3 _approachPos{};
     float _approachSpeed = NORMAL_APPROACH_SPEED;
     std::map<std::string, float> _approachSpeedFactor;
-    std::map<std::string, float> _approachVenomSpeedFactor;
+    // The keys of the viruses slowing the ship (each counts once); the slots past the live count keep
+    // their strings' room for the next slower.
+    std::vector<std::string> _venomSlowKeys;
+    size_t _venomSlows = 0;
     bool _isTouch = false;
     bool _isShootWeapon = false;
     bool _hasDefault = false;
