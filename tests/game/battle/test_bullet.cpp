@@ -326,6 +326,34 @@ TEST_F(BulletTest, FireBallBurstsAfterClimbingSevenUnits) {
     EXPECT_EQ(EffectManager::Instance().Pool("eff_player_weapon2_hit").size(), 1u);
 }
 
+// Fired at its interval with the steepest and the flattest lean, the fire balls in flight never pass
+// the bound the level's set-up fills their pool to.
+TEST_F(BulletTest, FireBallsInFlightStayWithinTheirBound) {
+    struct Case {
+        float speed, interval, lean;
+    };
+    for (Case c : {Case{8, 0.5f, 5}, Case{6, 0.2f, 80}, Case{3, 1.0f, 45}}) {
+        BulletManager::Instance().Clean();
+        auto fire = Make({.FirePower = 1, .BulletMoveSpeed = c.speed, .FireDistance = c.interval, .Dir = 1,
+                          .AngleMin = c.lean, .AngleMax = c.lean, .Type = ShooterType::Angle});
+        const int bound = fire->BulletsInFlightAtMost(fire->distance());
+        BulletType key{};
+        std::string_view path;
+        ASSERT_TRUE(fire->BulletPool(key, path));
+        EXPECT_EQ(key, BulletType::FireBall);
+        EXPECT_EQ(path, FireBallShooter::PATH);
+        int most = 0;
+        const int every = static_cast<int>(std::lround(c.interval * 60));
+        for (int f = 0; f < 60 * 12; ++f) {
+            if (f % every == 0) fire->Fire();
+            Frame();
+            most = std::max(most, static_cast<int>(Live<FireBallBullet>(BulletType::FireBall).size()));
+        }
+        EXPECT_GT(most, 1) << c.lean;
+        EXPECT_LE(most, bound) << c.speed << " " << c.interval << " " << c.lean;
+    }
+}
+
 TEST_F(BulletTest, RocketWithoutVirusesFliesStraightAtFullSpeedOffTheTop) {
     RockBullet::GetBarrierTran = nullptr;
     auto* r = BulletManager::Instance().Spawn<RockBullet>(BulletType::Rocket, "GameObject/Bullet/bullet_weapon4");
