@@ -95,6 +95,8 @@ AudioClipPtr AudioSystem::MakeSilentClip(std::string name, long long samples, in
 AudioSource& AudioSystem::CreateSource(std::string name) {
     if (_recorder) _recorder->NameSource(name);
     _sources.push_back(std::unique_ptr<AudioSource>(new AudioSource(*this, std::move(name))));
+    // A source plays one voice at a time but for its one-shots, which the game never overlaps.
+    _backend->ReserveVoices(_sources.size());
     return *_sources.back();
 }
 

@@ -32,6 +32,8 @@ public:
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     /// Advances by `seconds` of real time (virtual back ends keep their own clock).
     virtual void Update(double seconds) { (void)seconds; }
+    /// Room for `count` voices at once, made now rather than when that many first play.
+    virtual void ReserveVoices(std::size_t count) { (void)count; }
 };
 
 /// One thing that happened on a recording back end.
@@ -59,6 +61,7 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     void SetVolume(VoiceId voice, float volume) override;
     void Update(double seconds) override;
+    void ReserveVoices(std::size_t count) override { _voices.reserve(count); }
 
     double Now() const { return _now; }
     /// Every start and stop so far (made into events when asked for, not while playing).

@@ -41,7 +41,8 @@ public:
 
 private:
     friend class AudioSystem;
-    AudioSource(AudioSystem& system, std::string name) : _system(&system), _name(std::move(name)) {}
+    // Room for one one-shot, so that a source's first one makes nothing while playing.
+    AudioSource(AudioSystem& system, std::string name) : _system(&system), _name(std::move(name)) { _shots.reserve(1); }
     void Prune() const;
 
     struct Shot {

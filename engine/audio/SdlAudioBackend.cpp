@@ -58,6 +58,11 @@ int SdlAudioBackend::FreeChannel() {
     return int(_channelVoice.size()) > had ? had : -1;
 }
 
+void SdlAudioBackend::ReserveVoices(std::size_t count) {
+    if (!_open || count <= _channelVoice.size()) return;
+    _channelVoice.resize(size_t(Mix_AllocateChannels(int(count))), kNoVoice);
+}
+
 VoiceId SdlAudioBackend::Start(const AudioClipPtr& clip, float volume, bool loop, AudioPlayKind,
                                const std::string&) {
     if (!_open || !clip || !clip->native) return kNoVoice;

@@ -25,6 +25,7 @@ public:
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void SetVolume(VoiceId voice, float volume) override;
+    void ReserveVoices(std::size_t count) override;
 
 private:
     int ChannelOf(VoiceId voice) const;

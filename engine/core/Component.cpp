@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -37,6 +39,11 @@ void Component::StopCoroutine(RoutineId id) {
 
 void Component::StopAllCoroutines() {
     if (_routines) _routines->StopAll();
+}
+
+void Component::ReserveCoroutines(int count) {
+    if (!_routines) _routines = std::make_unique<RoutineRunner>();
+    _routines->Reserve(static_cast<std::size_t>(std::max(count, 0)));
 }
 
 bool Component::IsCoroutineRunning(RoutineId id) const { return _routines && _routines->IsRunning(id); }

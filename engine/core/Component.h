@@ -69,6 +69,8 @@ public:
     void StopCoroutine(RoutineId id);
     void StopAllCoroutines();
     bool IsCoroutineRunning(RoutineId id) const;
+    /// Room for `count` routines at once, made now rather than by the first StartCoroutine.
+    void ReserveCoroutines(int count);
 
 private:
     // Right after the vtable pointer, on the same cache line: callback loops read both.

@@ -152,6 +152,8 @@ public:
     void Tick(float dt, float unscaledDt);
     bool Empty() const { return _live == 0; }
     int Count() const { return _live; }
+    /// Room for `count` entries, stopped ones not yet collected included.
+    void Reserve(std::size_t count) { _entries.reserve(count); }
 
 private:
     struct Entry {

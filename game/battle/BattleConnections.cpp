@@ -97,7 +97,7 @@ void BattleGameSide::SpawnEffect(int id, engine::Vec2 position, engine::Vec2 sca
 // ---- The pick-up items and the boosts ------------------------------------------------------------------
 
 int ItemsSide::DropItemCount() { return DropItemManager::Instance().DropItemCount(); }
-std::vector<int> ItemsSide::DropItemWeight() { return DropItemManager::Instance().DropItemWeight(); }
+const std::vector<int>& ItemsSide::DropItemWeight() { return DropItemManager::Instance().DropItemWeight(); }
 void ItemsSide::SpawnItem(engine::Vec3 localPos, int kind, engine::Vec2 dir, bool randomAngle) {
     ItemSpawnManager::Instance().Sqawn(localPos.xy(), static_cast<ItemKind>(kind), dir, randomAngle);
 }

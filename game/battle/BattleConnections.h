@@ -65,7 +65,8 @@ public:
     /// How many items the level may still drop.
     virtual int DropItemCount() = 0;
     /// The drop weights by item kind.
-    virtual std::vector<int> DropItemWeight() = 0;
+    /// The level's weights per kind, valid until the next call.
+    virtual const std::vector<int>& DropItemWeight() = 0;
     /// ItemSpawnManager.Sqawn(local position, kind, direction, random angle).
     virtual void SpawnItem(engine::Vec3 localPos, int kind, engine::Vec2 dir, bool randomAngle) = 0;
     /// A test-item setting when the build has one.
@@ -155,7 +156,7 @@ public:
 class ItemsSide final : public BattleToItems {
 public:
     int DropItemCount() override;
-    std::vector<int> DropItemWeight() override;
+    const std::vector<int>& DropItemWeight() override;
     void SpawnItem(engine::Vec3 localPos, int kind, engine::Vec2 dir, bool randomAngle) override;
     bool ItemTest(int& testItem, int& minVenomLevel, float& chance) override;
     void CleanAllItems() override;

@@ -15,6 +15,7 @@
 #include "game/battle/coins/CoinValueManager.h"
 #include "game/battle/role/Player.h"
 #include "game/battle/role/RoleManager.h"
+#include "game/battle/role/RolePools.h"
 #include "game/battle/rewards/FloatPiecePool.h"
 #include "game/battle/rewards/FloatRewards.h"
 #include "game/data/GameData.h"
@@ -117,6 +118,7 @@ void FillBattlePools(LevelCommon& level) {
     // Every kill is recorded for the level's report.
     GameData::CoinInCurrentLevel.reserve(static_cast<size_t>(field));
     ReserveGunBullets(weights, drops);
+    FillRolePools(level, CanDrop(weights, drops, ItemKind::ItemWingman));
     // The kills vibrate through the device bridge; made now rather than at the first kill.
     NativeBridge::Instance();
     MakeRoomForSpares();

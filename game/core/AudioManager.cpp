@@ -1,5 +1,7 @@
 #include "game/core/AudioManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Log.h"
@@ -31,6 +33,18 @@ void AudioManager::InitClip(const std::vector<std::string>& names) {
         if (_audioClipDic.count(name)) continue;
         // A missing clip is kept as none and plays nothing audible.
         _audioClipDic.emplace(name, AudioSystem::Main().LoadClip("GameMuice/" + name));
+        SpeciSource(name);
+    }
+}
+
+void AudioManager::ReserveSoundSources(int count) {
+    const size_t want = static_cast<size_t>(std::max(count, 0));
+    _audioSourceList.reserve(want);
+    _spareSources.reserve(want);
+    while (_audioSourceList.size() + _spareSources.size() < want) {
+        AudioSource& s = AudioSystem::Main().CreateSource("AudioManager.sound");
+        s.playOnAwake = false;
+        _spareSources.push_back(&s);
     }
 }
 
@@ -48,6 +62,11 @@ AudioSource* AudioManager::GetSoundSource() {
             source = s;
             break;
         }
+    }
+    if (!source && !_spareSources.empty()) {
+        source = _spareSources.back();
+        _spareSources.pop_back();
+        _audioSourceList.push_back(source);
     }
     if (!source) {
         source = &AudioSystem::Main().CreateSource("AudioManager.sound");

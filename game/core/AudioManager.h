@@ -1,6 +1,8 @@
 #pragma once
 // Sounds and music by name: five pooled effect sources (the pool grows when sounds overlap), one looping
 // music source and one dedicated source per "special" sound, all on the scene object "AudioManager".
+// The sources the pool may grow by and the special sources of the loaded clips are made ahead (at boot
+// and at a level's set-up), so that a sound played in battle makes none.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,6 +17,12 @@ public:
     void Init(const std::vector<std::string>* names);
     void Init(const std::vector<std::string>& names) { Init(&names); }
     void InitClip(const std::vector<std::string>& names);
+    /// Makes idle sources until the effect pool and its spares hold `count`; the pool takes a spare
+    /// where it would have made a new source.
+    void ReserveSoundSources(int count);
+    int spareSoundSources() const { return static_cast<int>(_spareSources.size()); }
+    /// The pool's size at boot.
+    int baseSoundSources() const { return _audioSourceCount; }
     engine::AudioClipPtr GetAudioClip(const std::string& name);
     /// Stores a clip under `name` unless the name has one already (the first load wins).
     void AddClip(const std::string& name, engine::AudioClipPtr clip) { _audioClipDic.emplace(name, std::move(clip)); }
@@ -53,6 +61,7 @@ private:
     std::map<std::string, engine::AudioSource*> _speciAudioPool;
     std::vector<engine::AudioSource*> _audioBgmList;
     std::vector<engine::AudioSource*> _audioSourceList;
+    std::vector<engine::AudioSource*> _spareSources;
     std::uint64_t _obj = 0;
     int _audioSourceCount = 5;
     int _audioBgmCount = 1;

@@ -52,8 +52,11 @@ void BulletManager::Reserve(BulletType key, std::string_view path, int count) {
     if (!holder) return;
     std::vector<std::uint64_t>& list = _spares[key];
     spares::DropGone(list);
-    int have = static_cast<int>(list.size() + _poolDic[key].bullets.size());
+    std::vector<Bullet*>& pool = _poolDic[key].bullets;
+    int have = static_cast<int>(list.size() + pool.size());
     spares::MakeUpTo<Bullet>(path, have, count, list);
+    // The spares join the pool's list as they wake: room for all of them now.
+    pool.reserve(pool.size() + list.size());
 }
 
 int BulletManager::SpareCount(BulletType key) const {

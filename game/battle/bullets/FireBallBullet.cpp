@@ -8,7 +8,6 @@
 
 namespace {
 constexpr unsigned kHitEffect = 3;
-constexpr float kBurstDistance = 7;
 }  // namespace
 
 void FireBallBullet::Awake() {
@@ -40,10 +39,10 @@ void FireBallBullet::Update() {
     t.SetLocalPosition(t.localPosition() + step);
     _moveDistance += step.y;
     const engine::Vec3 p = t.localPosition();
-    if (_moveDistance >= kBurstDistance) {
+    if (_moveDistance >= BURST_DISTANCE) {
         if (IEffectAction* a = EffectManager::Instance().GetEffAction(kHitEffect)) a->Spawn(p);
         Clean();
-    } else if (p.y >= _topPos || p.x < -5.4f || p.x > 5.4f) {
+    } else if (p.y >= _topPos || p.x < -SIDE_X || p.x > SIDE_X) {
         Clean();
     }
 }

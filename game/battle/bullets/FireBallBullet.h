@@ -7,6 +7,10 @@ class IEffectAction;
 
 class FireBallBullet : public Bullet {
 public:
+    /// How far up a ball climbs before it bursts.
+    static constexpr float BURST_DISTANCE = 7;
+    /// It is gone past either side of the field.
+    static constexpr float SIDE_X = 5.4f;
     FireBallBullet() : Bullet(true) {}
     void Awake() override;
     void Update() override;

@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/battle/role/BattleAudio.h"
 #include "game/data/BattleItemData.h"
@@ -14,6 +15,19 @@ void SmallBullet::Deserialize(const nlohmann::json& fields) {
     engine::ReadField(fields, "EnhancedStateSp", EnhancedStateSp);
     engine::ReadField(fields, "CoinBulletStateSp", CoinBulletStateSp);
     engine::ReadField(fields, "EnhancedCoinBulletStateSp", EnhancedCoinBulletStateSp);
+    const std::string* paths[] = {&NormalStateSp, &EnhancedStateSp, &CoinBulletStateSp, &EnhancedCoinBulletStateSp};
+    for (size_t i = 0; i < _sprites.size(); ++i) _sprites[i] = paths[i]->empty() ? nullptr : engine::Sprites::Get(*paths[i]);
+}
+
+const std::string& SmallBullet::spritePath() const {
+    static const std::string kNone;
+    switch (_look) {
+        case 0: return NormalStateSp;
+        case 1: return EnhancedStateSp;
+        case 2: return CoinBulletStateSp;
+        case 3: return EnhancedCoinBulletStateSp;
+        default: return kNone;
+    }
 }
 
 void SmallBullet::Awake() {
@@ -31,12 +45,12 @@ void SmallBullet::SetPropter(float damage) {
     const BattleItemData* items = GameData::BattleItemData.get();
     const bool enhanced = GameData::IsPlayerBulletEnhanced || (items && items->BattleIsPlayerBulletEnhanced);
     const bool coin = GameData::IsPlayerCoinBullet;
-    const std::string& path = enhanced ? (coin ? EnhancedCoinBulletStateSp : EnhancedStateSp)
-                                       : (coin ? CoinBulletStateSp : NormalStateSp);
-    if (path != _spritePath) {
-        _spritePath = path;
-        if (_renderer && !path.empty()) _renderer->SetSprite(path);
-    }
+    const int look = (enhanced ? 1 : 0) + (coin ? 2 : 0);
+    if (look == _look) return;
+    const std::string& before = spritePath();  // empty before the first launch
+    _look = look;
+    // Looks whose paths are alike keep the sprite as it is.
+    if (spritePath() != before && _renderer && !spritePath().empty()) _renderer->SetSprite(_sprites[static_cast<size_t>(look)]);
 }
 
 void SmallBullet::OnTriggerLogic(float /*value*/) { Clean(); }

@@ -1,11 +1,13 @@
 #pragma once
 // The main gun's bullet: moved by the gun's tweens, parks on a hit.
+#include <array>
 #include <string>
 
 #include "game/battle/bullets/Bullet.h"
 
 namespace engine {
 class SpriteRenderer;
+struct Sprite;
 }
 
 class SmallBullet : public Bullet {
@@ -24,7 +26,7 @@ public:
     float wide() const { return _wide; }
     float wideHalf() const { return _wideHalf; }
     /// The sprite path chosen by the last SetPropter.
-    const std::string& spritePath() const { return _spritePath; }
+    const std::string& spritePath() const;
 
     void OnTriggerLogic(float value) override;
     void PlaySound() override;
@@ -34,5 +36,8 @@ private:
     engine::SpriteRenderer* _renderer = nullptr;
     float _wide = 0;
     float _wideHalf = 0;
-    std::string _spritePath;
+    // The four looks, by state (normal, enhanced, coin, enhanced coin), resolved when the bullet is made
+    // so that a launch looks nothing up.
+    std::array<const engine::Sprite*, 4> _sprites{};
+    int _look = -1;
 };

@@ -13,6 +13,8 @@
 #include "game/battle/items/ItemBase.h"
 #include "game/battle/items/ItemTest.h"
 #include "game/battle/role/BattleLayer.h"
+#include "game/battle/role/RoleManager.h"
+#include "game/core/GameFlowCommand.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
 #include "game/data/ResPath.h"
@@ -76,8 +78,11 @@ void GameItemManager::Reserve(const std::string& name, const std::string& path, 
     if (!holder) return;
     std::vector<std::uint64_t>& list = _spares[name];
     spares::DropGone(list);
-    int have = static_cast<int>(list.size() + List(name).size());
+    std::vector<Entry>& pool = List(name);
+    int have = static_cast<int>(list.size() + pool.size());
     spares::MakeUpTo<GameItem>(path, have, count, list);
+    // The spares join the pool's list as they wake: room for all of them now.
+    pool.reserve(pool.size() + list.size());
 }
 
 int GameItemManager::SpareCount(const std::string& name) const {
@@ -131,19 +136,25 @@ void GameItemManager::ContinueAllItems() {
 
 // ---- Spawning ----------------------------------------------------------------------------------------
 
+namespace {
+// Built once, at the first level's set-up: a drop looks its pool up by the path.
+const std::array<std::string, 8>& ItemPaths() {
+    static const std::array<std::string, 8> kPaths = [] {
+        std::array<std::string, 8> out;
+        for (size_t i = 0; i < out.size(); ++i) out[i] = ResPath::ITEM_LIST[i];
+        return out;
+    }();
+    return kPaths;
+}
+}  // namespace
+
 ItemBase* ItemSpawnManager::Sqawn(engine::Vec2 position, ItemKind kind, engine::Vec2 direction, bool randomAngle) {
     const int k = static_cast<int>(kind);
     if (k < 1 || k > 8) {
         engine::Log::Error("ItemBase Type is nil");
         return nullptr;
     }
-    // Built once: a drop looks its pool up by the path.
-    static const std::array<std::string, 8> kPaths = [] {
-        std::array<std::string, 8> out;
-        for (size_t i = 0; i < out.size(); ++i) out[i] = ResPath::ITEM_LIST[i];
-        return out;
-    }();
-    const std::string& path = kPaths[static_cast<size_t>(k - 1)];
+    const std::string& path = ItemPaths()[static_cast<size_t>(k - 1)];
     ItemBase* item = GameItemManager::Instance().Spawn<ItemBase>(path, path);
     if (!item) return nullptr;
     item->Init({position.x, position.y, 0}, kind, direction, randomAngle);
@@ -158,9 +169,14 @@ void ItemSpawnManager::ReserveForLevel() {
     const std::vector<int> weights = DropItemManager::Instance().DropItemWeight();
     for (size_t i = 0; i < weights.size() && i < ResPath::ITEM_LIST.size(); ++i) {
         if (weights[i] <= 0) continue;
-        const std::string path = ResPath::ITEM_LIST[i];
+        const std::string& path = ItemPaths()[i];
         GameItemManager::Instance().Reserve(path, path, budget);
     }
+    // What a drop and a pick-up record, for every item the budget lets drop: the kinds of the drops
+    // ("k,"), the effects running at once and the kinds picked up.
+    GameFlowData::GetDropItemsInGame.reserve(GameFlowData::GetDropItemsInGame.size() + 2 * static_cast<size_t>(budget));
+    RoleManager::Instance().ItemsInEffect.reserve(RoleManager::Instance().ItemsInEffect.size() + static_cast<size_t>(budget));
+    GameData::ItemsInCurrentLevel.reserve(GameData::ItemsInCurrentLevel.size() + static_cast<size_t>(budget));
 }
 
 // ---- Drop rules --------------------------------------------------------------------------------------
@@ -179,12 +195,16 @@ int DropItemManager::DropItemCount() const {
     return std::min(DropCountMax, std::max(0, GameData::FailCount - 2)) + base;
 }
 
-std::vector<int> DropItemManager::DropItemWeight() const {
+const std::vector<int>& DropItemManager::DropItemWeight() const {
     const LevelStruct* row = CurrentLevelRow();
-    if (!row) return {};
-    std::vector<int> weights = row->ItemsDropWeight;
+    std::vector<int>& weights = _weights;
+    if (!row) {
+        weights.clear();
+        return weights;
+    }
+    weights.assign(row->ItemsDropWeight.begin(), row->ItemsDropWeight.end());
     if (GameData::FailCount >= DropCount) {
-        const std::vector<int> good = ItemSpawnManager::ForwardItem();
+        const auto& good = ItemSpawnManager::ForwardItem();
         for (size_t i = 0; i < weights.size(); ++i)
             if (std::find(good.begin(), good.end(), static_cast<int>(i) + 1) == good.end()) weights[i] = 0;
     }

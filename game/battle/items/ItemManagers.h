@@ -1,6 +1,7 @@
 #pragma once
 // The pick-up item pools (one per template path), the spawner that drops an item of a kind, and the
 // per-level drop budget and weights.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -66,7 +67,10 @@ public:
     /// Drops one item of `kind` at `position` (local to the battle layer); null for a kind outside 1..8.
     ItemBase* Sqawn(engine::Vec2 position, ItemKind kind, engine::Vec2 direction, bool randomAngle);
     /// The good kinds.
-    static std::vector<int> ForwardItem() { return {1, 2, 3, 4, 8}; }
+    static const std::array<int, 5>& ForwardItem() {
+        static constexpr std::array<int, 5> kGood{1, 2, 3, 4, 8};
+        return kGood;
+    }
     /// Spares of every kind the level can drop, as many as its item budget lets drop (set-up).
     void ReserveForLevel();
 
@@ -83,9 +87,11 @@ public:
     /// The level's item budget, raised by repeated fails.
     int DropItemCount() const;
     /// The level's weights per kind (entry i is kind i + 1); only good kinds after repeated fails.
-    std::vector<int> DropItemWeight() const;
+    /// Worked out anew at each call into the same list, which the next call overwrites.
+    const std::vector<int>& DropItemWeight() const;
 
 private:
     friend class Singleton<DropItemManager>;
     DropItemManager() = default;
+    mutable std::vector<int> _weights;
 };

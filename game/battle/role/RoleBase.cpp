@@ -43,5 +43,5 @@ void RoleBase::SetShooter(const ShooterVO& vo, bool force) {
         _shooter->Reset(vo);
         return;
     }
-    _shooter = ShooterFactory::Instance().Spawn(vo, _shooterTran);
+    _shooter = _shooterSlot.Make(vo, _shooterTran);
 }

@@ -6,14 +6,13 @@
 
 #include "engine/core/Component.h"
 #include "game/battle/role/PlayerVO.h"
+#include "game/battle/weapons/ShooterFactory.h"
 
 namespace engine {
 class SpriteRenderer;
 class Transform;
 class GameObject;
 }  // namespace engine
-class Shooter;
-
 class RoleBase : public engine::Component {
 public:
     RoleBase();
@@ -27,7 +26,7 @@ public:
     virtual void SetShooter(const ShooterVO& vo, bool force);
 
     engine::Transform& tran() const { return transform(); }
-    Shooter* shooter() const { return _shooter.get(); }
+    Shooter* shooter() const { return _shooter; }
     engine::Transform* shooterTran() const { return _shooterTran; }
     const std::vector<engine::SpriteRenderer*>& renderers() const { return _renderers; }
 
@@ -36,7 +35,9 @@ public:
 protected:
     void InitAwake();
 
-    std::unique_ptr<Shooter> _shooter;
+    /// The pattern now in _shooterSlot, or null.
+    Shooter* _shooter = nullptr;
+    ShooterSlot _shooterSlot;
     engine::Transform* _shooterTran = nullptr;
     std::vector<engine::SpriteRenderer*> _renderers;
     /// The renderers' orders as the template gave them.

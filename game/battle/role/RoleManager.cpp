@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "game/battle/role/Player.h"
 #include "game/battle/BattleConnections.h"
+#include "game/battle/Spares.h"
 #include "game/battle/role/Wingman.h"
 #include "game/battle/role/BattleLayer.h"
 #include "game/data/ConfigManager.h"
@@ -115,7 +116,7 @@ PlayerVO RoleManager::CreatePlayerVO() const {
     return vo;
 }
 
-engine::GameObject* RoleManager::Cached(const std::string& path) const {
+engine::GameObject* RoleManager::Cached(std::string_view path) const {
     auto it = _Dic.find(path);
     if (it == _Dic.end() || !engine::Scene::HasCurrent()) return nullptr;
     return engine::Scene::Current().FindById(it->second);
@@ -280,7 +281,9 @@ Wingman* RoleManager::WingmanSpawn() {
 
 Wingman* RoleManager::SpawnWingman(const PlayerVO& /*vo*/, engine::Transform* parent) {
     engine::GameObject* go = Cached(WINGMAN_PATH);
-    if (go) {
+    if (go && spares::IsSpare(*go)) {
+        go->transform().SetParent(parent, false);  // wakes where a new one would have been made
+    } else if (go) {
         go->SetActive(true);
     } else {
         go = engine::Templates::Instantiate(WINGMAN_PATH, parent);
@@ -288,6 +291,17 @@ Wingman* RoleManager::SpawnWingman(const PlayerVO& /*vo*/, engine::Transform* pa
         _Dic[WINGMAN_PATH] = go->GetInstanceID();
     }
     return go->GetComponent<Wingman>();
+}
+
+void RoleManager::ReserveWingman() {
+    if (Cached(WINGMAN_PATH)) return;
+    engine::GameObject* go = spares::Make(WINGMAN_PATH);
+    if (!go) return;
+    if (!go->GetComponent<Wingman>()) {
+        engine::GameObject::Destroy(go);
+        return;
+    }
+    _Dic[WINGMAN_PATH] = go->GetInstanceID();
 }
 
 void RoleManager::WingmanPlay() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/battle/role/PlayerVO.h"
@@ -49,6 +50,8 @@ public:
     void LeaderDropItems(ItemKind kind);
     Wingman* WingmanSpawn();
     Wingman* SpawnWingman(const PlayerVO& vo, engine::Transform* parent);
+    /// Makes the wingman at a level's set-up as a spare, asleep until its item first brings it in.
+    void ReserveWingman();
     void WingmanPlay();
     void WingmanPause();
     void WingmanOut();
@@ -64,9 +67,9 @@ public:
 private:
     friend class Singleton<RoleManager>;
     RoleManager() = default;
-    engine::GameObject* Cached(const std::string& path) const;
+    engine::GameObject* Cached(std::string_view path) const;
 
-    std::map<std::string, std::uint64_t> _Dic;  // template path -> object id
+    std::map<std::string, std::uint64_t, std::less<>> _Dic;  // template path -> object id
     std::uint64_t _leader = 0;
     std::uint64_t _wingman = 0;
 };

@@ -31,7 +31,7 @@ void Wingman::Init(const PlayerVO& /*vo*/, engine::Transform* parent) {
 }
 
 void Wingman::SetShooter(const ShooterVO& vo, bool /*force*/) {
-    _shooter = ShooterFactory::Instance().Spawn(vo, _shooterTran);
+    _shooter = _shooterSlot.Make(vo, _shooterTran);
     _waitForSeconds = _shooter ? _shooter->distance() : 0;
     SetShooting(true);
 }

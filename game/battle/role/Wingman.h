@@ -3,10 +3,17 @@
 // had when it arrived; flies back down when sent away.
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
+#include "game/battle/Spares.h"
 #include "game/battle/role/RoleBase.h"
 
-class Wingman : public RoleBase {
+class Wingman : public RoleBase, public spares::Prepared {
 public:
+    /// A spare lists its parts and makes room for its shooting routine (and a stopped one that a
+    /// restart within a routine tick leaves until it is collected).
+    void PrepareSpare() override {
+        InitAwake();
+        ReserveCoroutines(2);
+    }
     engine::Vec2 InitPos{0, -13};
     engine::Vec2 StartPos{0, -5};
     float CheckInTime = 0.7f;

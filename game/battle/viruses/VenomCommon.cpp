@@ -584,7 +584,7 @@ void VenomCommon::CreateRandomItem(bool hadItem) {
     if (draw < (hadItem ? 1.0f : _createItemLevelFactor)) {
         GameData::DropItemsInLevel += 1;
         if (hooks.DropItemCount() < GameData::DropItemsInLevel) return;
-        std::vector<int> weights = hooks.DropItemWeight();
+        const std::vector<int>& weights = hooks.DropItemWeight();
         float sum = 0;
         for (int w : weights) sum += static_cast<float>(w);
         if (sum == 0) return;

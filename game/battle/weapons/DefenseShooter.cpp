@@ -12,8 +12,14 @@ void DefenseShooter::Operation(const ShooterVO& vo) {
 }
 
 void DefenseShooter::Fire() {
-    auto* bullet = BulletManager::Instance().Spawn<DefenseBullet>(BulletType::DefenseBullet, "GameObject/Bullet/bullet_weapon7");
+    auto* bullet = BulletManager::Instance().Spawn<DefenseBullet>(BulletType::DefenseBullet, PATH);
     if (!bullet || !_shootPoint) return;
     bullet->tran().SetPosition(_shootPoint->position());
     bullet->SetProperty(_atk, _speed, _dir);
+}
+
+bool DefenseShooter::BulletPool(BulletType& key, std::string_view& path) const {
+    key = BulletType::DefenseBullet;
+    path = PATH;
+    return true;
 }

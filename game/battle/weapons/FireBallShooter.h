@@ -6,6 +6,10 @@ class FireBallShooter : public Shooter {
 public:
     void Fire() override;
     void Operation(const ShooterVO& vo) override;
+    int BulletsInFlightAtMost(float interval) const override;
+    bool BulletPool(BulletType& key, std::string_view& path) const override;
+
+    static constexpr const char* PATH = "GameObject/Bullet/bullet_weapon2";
 
     float angleMin() const { return _angleMin; }
     float angleMax() const { return _angleMax; }

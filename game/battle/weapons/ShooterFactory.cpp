@@ -1,12 +1,5 @@
 #include "game/battle/weapons/ShooterFactory.h"
 
-#include "game/battle/weapons/BoomerangShooter.h"
-#include "game/battle/weapons/DefenseShooter.h"
-#include "game/battle/weapons/FireBallShooter.h"
-#include "game/battle/weapons/LaserShooter.h"
-#include "game/battle/weapons/RocketShooter.h"
-#include "game/battle/weapons/SmallBulletSuperShooter.h"
-#include "game/battle/weapons/ThunderShooter.h"
 
 std::unique_ptr<Shooter> ShooterFactory::Spawn(const ShooterVO& vo, engine::Transform* shootPoint) {
     std::unique_ptr<Shooter> s;
@@ -23,4 +16,23 @@ std::unique_ptr<Shooter> ShooterFactory::Spawn(const ShooterVO& vo, engine::Tran
     }
     s->Init(vo, shootPoint);
     return s;
+}
+
+Shooter* ShooterSlot::Make(const ShooterVO& vo, engine::Transform* shootPoint) {
+    switch (vo.Type) {
+        case ShooterType::Change: _current = &_store.emplace<SmallBulletShooter>(); break;
+        case ShooterType::Super: _current = &_store.emplace<SmallBulletSuperShooter>(); break;
+        case ShooterType::GreenBall: _current = &_store.emplace<BoomerangShooter>(); break;
+        case ShooterType::Angle: _current = &_store.emplace<FireBallShooter>(); break;
+        case ShooterType::Laser: _current = &_store.emplace<LaserShooter>(); break;
+        case ShooterType::Follow: _current = &_store.emplace<RocketShooter>(); break;
+        case ShooterType::Thunder: _current = &_store.emplace<ThunderShooter>(); break;
+        case ShooterType::Defense: _current = &_store.emplace<DefenseShooter>(); break;
+        default:
+            _store.emplace<std::monostate>();
+            _current = nullptr;
+            return nullptr;
+    }
+    _current->Init(vo, shootPoint);
+    return _current;
 }

@@ -12,6 +12,36 @@
 #include "game/battle/ItemIconSource.h"
 #include "game/battle/Spares.h"
 
+// An icon's guard outlives it: an item may hold a listener past its icon. A guard whose icon went is
+// kept for the next icon, its generation moved on, so that the old listeners stay silent.
+struct UIItemIconRenderer::Guard {
+    UIItemIconRenderer* icon = nullptr;
+    int generation = 0;
+};
+
+std::vector<UIItemIconRenderer::Guard*>& UIItemIconRenderer::FreeGuards() {
+    static auto* guards = new std::vector<Guard*>;
+    return *guards;
+}
+
+UIItemIconRenderer::UIItemIconRenderer() {
+    _wantsUpdate = false;
+    std::vector<Guard*>& free = FreeGuards();
+    if (free.empty()) {
+        _guard = new Guard;
+    } else {
+        _guard = free.back();
+        free.pop_back();
+    }
+    _guard->icon = this;
+}
+
+UIItemIconRenderer::~UIItemIconRenderer() {
+    _guard->icon = nullptr;
+    ++_guard->generation;
+    FreeGuards().push_back(_guard);
+}
+
 void UIItemIconRenderer::Deserialize(const nlohmann::json& fields) {
     engine::ReadField(fields, "countDown", _countDownPath);
     engine::ReadField(fields, "countDownPosTran", _posTranPath);
@@ -20,7 +50,7 @@ void UIItemIconRenderer::Deserialize(const nlohmann::json& fields) {
 
 void UIItemIconRenderer::Awake() { Resolve(); }
 
-void UIItemIconRenderer::OnDestroy() { *_alive = false; }
+void UIItemIconRenderer::OnDestroy() { _guard->icon = nullptr; }
 
 void UIItemIconRenderer::Resolve() {
     if (!CountDown)
@@ -43,13 +73,13 @@ void UIItemIconRenderer::CachePosCount() {
 void UIItemIconRenderer::SetItem(ItemIconSource& item) {
     CachePosCount();
     _item = &item;
-    std::weak_ptr<bool> alive = _alive;
-    const int gen = _generation;
-    _updateId = item.EventItemCountDownUpdate.AddListener([this, alive, gen](float elapsed, float total) {
-        if (auto a = alive.lock(); a && *a && _generation == gen) UpdateCountDown(elapsed, total);
+    Guard* guard = _guard;
+    const int gen = guard->generation;
+    _updateId = item.EventItemCountDownUpdate.AddListener([guard, gen](float elapsed, float total) {
+        if (guard->icon && guard->generation == gen) guard->icon->UpdateCountDown(elapsed, total);
     });
-    _timeOutId = item.EventItemTimeOut.AddListener([this, alive, gen] {
-        if (auto a = alive.lock(); a && *a && _generation == gen) ItemTimeOut();
+    _timeOutId = item.EventItemTimeOut.AddListener([guard, gen] {
+        if (guard->icon && guard->generation == gen) guard->icon->ItemTimeOut();
     });
     if (Icon) Icon->SetSprite(item.ItemIconSprite);
     if (CountDown) CountDown->startColor = CountDown->endColor = item.CDLineColor;
@@ -57,13 +87,13 @@ void UIItemIconRenderer::SetItem(ItemIconSource& item) {
 
 void UIItemIconRenderer::SetBattleItem(BoostIconSource& boost) {
     CachePosCount();
-    std::weak_ptr<bool> alive = _alive;
-    const int gen = _generation;
-    boost.ActionItemCountDownUpdate = [this, alive, gen](float elapsed, float total) {
-        if (auto a = alive.lock(); a && *a && _generation == gen) UpdateCountDown(elapsed, total);
+    Guard* guard = _guard;
+    const int gen = guard->generation;
+    boost.ActionItemCountDownUpdate = [guard, gen](float elapsed, float total) {
+        if (guard->icon && guard->generation == gen) guard->icon->UpdateCountDown(elapsed, total);
     };
-    boost.ActionItemTimeOut = [this, alive, gen] {
-        if (auto a = alive.lock(); a && *a && _generation == gen) ItemTimeOut();
+    boost.ActionItemTimeOut = [guard, gen] {
+        if (guard->icon && guard->generation == gen) guard->icon->ItemTimeOut();
     };
     if (Icon) Icon->SetSprite(std::string(BOOST_ATLAS) + boost.ItemIconName);
     if (CountDown) CountDown->startColor = CountDown->endColor = {253.0f / 255.0f, 1.0f, 55.0f / 255.0f, 1.0f};
@@ -77,7 +107,7 @@ void UIItemIconRenderer::ItemTimeOut() {
         _item = nullptr;
     }
     // The icon leaves the strip where a destroyed one would have gone, at the end of the frame's updates.
-    ++_generation;
+    ++_guard->generation;
     _parkPending = true;
 }
 
@@ -95,7 +125,7 @@ std::vector<std::uint64_t>& UIItemIconRenderer::Parked() {
 void UIItemIconRenderer::ParkSelf() {
     engine::Transform* holder = spares::Holder();
     if (!holder) {
-        *_alive = false;
+        _guard->icon = nullptr;
         engine::GameObject::Destroy(&gameObject());
         return;
     }

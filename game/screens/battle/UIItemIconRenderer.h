@@ -25,9 +25,8 @@ class UIItemIconRenderer : public engine::Component {
 public:
     static constexpr const char* BOOST_ATLAS = "GameAtlas/BattleItemUIIconAtlas/";
 
-    UIItemIconRenderer() {
-        _wantsUpdate = false;
-    }
+    UIItemIconRenderer();
+    ~UIItemIconRenderer() override;
 
     engine::UiLineRenderer* CountDown = nullptr;
     /// Its children are the markers of the countdown path, in order.
@@ -65,12 +64,14 @@ private:
     std::string _posTranPath = "CountDownPosTran";
     std::string _iconPath = "Icon";
     int _posCount = 0;
-    int _generation = 0;
     bool _parkPending = false;
     bool _lineSaved = false;
     std::vector<engine::Vec2> _linePositions;  // the template's
     ItemIconSource* _item = nullptr;
     engine::ListenerId _updateId{}, _timeOutId{};
-    // Callbacks held by an effect that outlives the icon check this first.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Callbacks held by an effect that outlives the icon check this first; they keep only its address
+    // and a generation, small enough for a callback to hold without allocating.
+    struct Guard;
+    static std::vector<Guard*>& FreeGuards();
+    Guard* _guard;
 };

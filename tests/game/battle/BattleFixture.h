@@ -39,7 +39,7 @@ struct RecordingHooks : BattleToGame, BattleToItems, BattleToBoosts {
     void DropCoins(VenomCommon&) override { ++coinDrops; }
     void SpawnEffect(int id, engine::Vec2, engine::Vec2) override { effects.push_back(id); }
     void PlaySound(const std::string& name) override { sounds.push_back(name); }
-    std::vector<int> DropItemWeight() override { return itemWeights; }
+    const std::vector<int>& DropItemWeight() override { return itemWeights; }
     void SpawnItem(engine::Vec3, int kind, engine::Vec2, bool) override { itemsSpawned.push_back(kind); }
 
     float ScreenHalfWidth() override { return 5.4f; }

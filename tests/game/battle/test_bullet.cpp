@@ -93,6 +93,42 @@ TEST_F(BulletTest, FastFireItemAndBoostTogether) {
     EXPECT_EQ(ShooterFactory::Instance().Spawn({.Type = ShooterType::Constant}, nullptr), nullptr);
 }
 
+// A slot switched from pattern to pattern builds each as fresh as the factory's: the fraction a main
+// gun carried from shot to shot starts over, and a type without a pattern leaves none.
+TEST_F(BulletTest, ASlotSwitchesToFreshPatternsInPlace) {
+    const ShooterVO mainGun{.FireBulletCount = 50, .FirePower = 2, .FireSpeedMax = 0.0667f, .BulletMoveSpeed = 0.35f,
+                        .Type = ShooterType::Change};
+    ShooterSlot slot;
+    Shooter* first = slot.Make(mainGun, &gun->transform());
+    ASSERT_NE(dynamic_cast<SmallBulletShooter*>(first), nullptr);
+    for (int i = 0; i < 3; ++i) first->Fire();
+    struct Case {
+        ShooterType type;
+        bool any;
+    };
+    for (Case c : {Case{ShooterType::GreenBall, true}, Case{ShooterType::Constant, false}, Case{ShooterType::Laser, true},
+                   Case{ShooterType::Change, true}}) {
+        ShooterVO vo = mainGun;
+        vo.Type = c.type;
+        Shooter* s = slot.Make(vo, &gun->transform());
+        EXPECT_EQ(s != nullptr, c.any) << static_cast<int>(c.type);
+        EXPECT_EQ(slot.get(), s);
+        auto fresh = Make(vo);
+        if (!s || !fresh) continue;
+        EXPECT_EQ(typeid(*s), typeid(*fresh));
+        EXPECT_EQ(s->distance(), fresh->distance());
+        EXPECT_EQ(s->shootPoint(), fresh->shootPoint());
+    }
+    auto* again = dynamic_cast<SmallBulletShooter*>(slot.get());
+    ASSERT_NE(again, nullptr);
+    std::vector<float> counts;
+    for (int i = 0; i < 6; ++i) {
+        again->Fire();
+        counts.push_back(again->curfireCountFrame());
+    }
+    EXPECT_EQ(counts, (std::vector<float>{4, 4, 4, 4, 4, 5}));
+}
+
 TEST_F(BulletTest, ThreeBulletsOfAShotStandSideBySide) {
     auto s = Make({.FireBulletCount = 100, .FirePower = 7, .FireSpeedMax = 0.0244f, .BulletMoveSpeed = 0.35f, .Type = ShooterType::Change});
     auto* g = dynamic_cast<SmallBulletShooter*>(s.get());
@@ -288,6 +324,34 @@ TEST_F(BulletTest, FireBallBurstsAfterClimbingSevenUnits) {
     ASSERT_TRUE(ball->isDirty);
     EXPECT_NEAR(frames / 60.0f * 6 * std::cos(10 * engine::kDeg2Rad), 7, 0.12);
     EXPECT_EQ(EffectManager::Instance().Pool("eff_player_weapon2_hit").size(), 1u);
+}
+
+// Fired at its interval with the steepest and the flattest lean, the fire balls in flight never pass
+// the bound the level's set-up fills their pool to.
+TEST_F(BulletTest, FireBallsInFlightStayWithinTheirBound) {
+    struct Case {
+        float speed, interval, lean;
+    };
+    for (Case c : {Case{8, 0.5f, 5}, Case{6, 0.2f, 80}, Case{3, 1.0f, 45}}) {
+        BulletManager::Instance().Clean();
+        auto fire = Make({.FirePower = 1, .BulletMoveSpeed = c.speed, .FireDistance = c.interval, .Dir = 1,
+                          .AngleMin = c.lean, .AngleMax = c.lean, .Type = ShooterType::Angle});
+        const int bound = fire->BulletsInFlightAtMost(fire->distance());
+        BulletType key{};
+        std::string_view path;
+        ASSERT_TRUE(fire->BulletPool(key, path));
+        EXPECT_EQ(key, BulletType::FireBall);
+        EXPECT_EQ(path, FireBallShooter::PATH);
+        int most = 0;
+        const int every = static_cast<int>(std::lround(c.interval * 60));
+        for (int f = 0; f < 60 * 12; ++f) {
+            if (f % every == 0) fire->Fire();
+            Frame();
+            most = std::max(most, static_cast<int>(Live<FireBallBullet>(BulletType::FireBall).size()));
+        }
+        EXPECT_GT(most, 1) << c.lean;
+        EXPECT_LE(most, bound) << c.speed << " " << c.interval << " " << c.lean;
+    }
 }
 
 TEST_F(BulletTest, RocketWithoutVirusesFliesStraightAtFullSpeedOffTheTop) {

@@ -38,6 +38,25 @@ TEST_F(Audio, SixOverlappingSoundsMakeASixthSource) {
     EXPECT_EQ(AudioManager::Instance().effectSourceCount(), 6u);
 }
 
+// Sources made ahead: overlapping sounds take them and make none, the pool growing as before; every
+// special sound loaded at start-up has its source already.
+TEST_F(Audio, ReservedSourcesServeOverlappingSoundsWithoutMakingNew) {
+    AudioManager& audio = AudioManager::Instance();
+    audio.ReserveSoundSources(audio.baseSoundSources() + 3);
+    EXPECT_EQ(audio.spareSoundSources(), 3);
+    const size_t made = engine::AudioSystem::Main().Sources().size();
+    for (int i = 0; i < 7; ++i) audio.PlaySound("t_coin");
+    EXPECT_EQ(audio.effectSourceCount(), 7u);
+    EXPECT_EQ(audio.spareSoundSources(), 1);
+    EXPECT_EQ(recorder()->CountPlays("t_coin"), 7);
+    EXPECT_EQ(engine::AudioSystem::Main().Sources().size(), made);
+    for (int i = 0; i < 2; ++i) audio.PlaySound("t_coin");  // past the spares: made as before
+    EXPECT_EQ(audio.effectSourceCount(), 9u);
+    EXPECT_EQ(engine::AudioSystem::Main().Sources().size(), made + 1);
+    audio.PlaySpeciSound("hit");
+    EXPECT_EQ(engine::AudioSystem::Main().Sources().size(), made + 1);
+}
+
 TEST_F(Audio, DelayedRepeatsPlayOnTheirFrames) {
     AudioManager::Instance().PlaySound("t_coin", 0.8f, 4, 0.2f);
     // 0.8, 1.0, 1.2 and 1.4 s of game time at 60 frames per second.
