@@ -101,7 +101,7 @@ int s_wakingAsleep = 0;
 }  // namespace
 
 void GameObject::WakeAsleep() {
-    if (_activeInHierarchy || !_activeSelf) return;
+    if (_activeInHierarchy) return;
     ++s_wakingAsleep;
     WakeAsIfActive();
     --s_wakingAsleep;

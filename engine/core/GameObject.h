@@ -33,10 +33,10 @@ public:
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
-    /// For an object that is not active in the hierarchy (a pooled spare): runs the Awake its first
-    /// activation would run, in the same order and seeing the same active children, while nothing is
-    /// enabled, registered or started. Its first activation then only enables. Components that do not
-    /// wake asleep keep their Awake for that activation.
+    /// For an object that is not active in the hierarchy (a pooled spare, or one switched off): runs the
+    /// Awake its activation would run, in the same order and seeing the same active children, while
+    /// nothing is enabled, registered or started. Its activation then only enables. Components that do
+    /// not wake asleep keep their Awake for that activation.
     void WakeAsleep();
 
     int layer() const { return _layer; }

@@ -762,6 +762,7 @@ void VenomCommon::PrepareHealParticle() {
     // Made under the body, so that the body's list of children has room for it, then parked: a spare
     // virus that joins its layer raises the order of what it carries, and the particle must keep its own.
     o->transform().SetParent(holder, false);
+    o->WakeAsleep();
     _healSpareId = o->GetInstanceID();
 }
 
@@ -826,6 +827,8 @@ void VenomCommon::PrepareCapturedSlot() {
     _captured = gameObject().AddComponent<VenomTeamerCaptured>();
     // Off until a hand holds this virus; the hold switches it on.
     _captured->SetEnabled(false);
+    // A spare's Awakes ran at its making; this one's runs now rather than in play.
+    gameObject().WakeAsleep();
 }
 
 void VenomCommon::DropCaptured() {

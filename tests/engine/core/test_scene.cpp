@@ -168,6 +168,17 @@ TEST_F(SceneTest, WakingAsleepRunsTheAwakesOfTheFirstActivationAndEnablesNothing
     r3->transform().SetParent(nullptr);
     EXPECT_EQ(log, (Log_{"root.OnEnable", "a.Awake", "a sees 1", "a.OnEnable", "b.OnEnable", "b+.OnEnable",
                          "shown.OnEnable"}));
+
+    // An object switched off wakes asleep as its switching on would wake it; switched on, it only enables.
+    log.clear();
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    off->AddComponent<Probe>("off");
+    off->WakeAsleep();
+    EXPECT_EQ(log, (Log_{"off.Awake"}));
+    EXPECT_FALSE(off->activeInHierarchy());
+    off->SetActive(true);
+    EXPECT_EQ(log, (Log_{"off.Awake", "off.OnEnable"}));
 }
 
 TEST_F(SceneTest, DisabledComponentGetsNoUpdates) {
