@@ -18,6 +18,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return _world->
 std::uint32_t PhysicsWorld::GetLayerCollisionMask(int layer) const { return _world->GetLayerCollisionMask(layer); }
 
 void PhysicsWorld::Reserve(int colliders, int pairs, std::uint32_t layers) { _world->Reserve(colliders, pairs, layers); }
+void PhysicsWorld::ReserveProbe(int layer, float halfExtent) { _world->ReserveProbe(layer, halfExtent); }
 
 void PhysicsWorld::Step() { _world->Step(); }
 void PhysicsWorld::SyncTransforms() { _world->SyncTransforms(); }

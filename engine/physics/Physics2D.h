@@ -72,6 +72,10 @@ public:
     /// a grid cell, then allocates nothing, whatever the layers take turns to hold. Calls only raise
     /// what earlier ones reserved; a new grid mapping keeps the room.
     void Reserve(int colliders, int pairs, std::uint32_t layers = kAllLayers);
+    /// Room for a probe of `layer` as large as `halfExtent` (a circle's radius) besides the colliders
+    /// reserved: the grid its pairs are found in spreads every partner by that much, so a large blast
+    /// files each of them in many more cells. Calls only raise it.
+    void ReserveProbe(int layer, float halfExtent);
 
     /// The collision pass and its callbacks; once per frame.
     void Step();

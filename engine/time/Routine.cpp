@@ -8,6 +8,47 @@
 
 namespace engine {
 
+namespace {
+// The frames of ended routines, one list per frame size; a handful of sizes is ever in use, past
+// that a frame goes back to the heap. A freed frame holds the link to the next one.
+struct FreeFrames {
+    std::size_t size = 0;  // 0: a slot not taken yet
+    void* head = nullptr;
+};
+constexpr std::size_t kFrameSizes = 32;
+FreeFrames s_freeFrames[kFrameSizes];
+
+FreeFrames* FramesOf(std::size_t size, bool take) {
+    for (FreeFrames& f : s_freeFrames) {
+        if (f.size == size) return &f;
+        if (f.size == 0) {
+            if (!take) return nullptr;
+            f.size = size;
+            return &f;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    if (FreeFrames* f = FramesOf(size, false); f && f->head) {
+        void* frame = f->head;
+        f->head = *static_cast<void**>(frame);
+        return frame;
+    }
+    return ::operator new(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if (FreeFrames* f = FramesOf(size, true)) {
+        *static_cast<void**>(frame) = f->head;
+        f->head = frame;
+        return;
+    }
+    ::operator delete(frame, size);
+}
+
 void Routine::promise_type::unhandled_exception() {
     // A failing routine ends; the game goes on.
     try {

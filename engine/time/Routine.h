@@ -12,6 +12,7 @@
 // accumulated time reaches the length (the excess is dropped); WaitUntil resumes on the first tick at which
 // its predicate holds. `co_await OtherRoutine()` runs the child to completion first.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -43,6 +44,11 @@ public:
         std::function<bool()> until;
         Handle child;  // a routine this one awaits
         bool stopped = false;  // never resumed again; set on the whole chain when its owner stops it
+
+        // A routine's frame comes back to a free list of its size when it ends, and the next routine of
+        // that size (a gun re-armed when the finger comes down again) takes it instead of the heap.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

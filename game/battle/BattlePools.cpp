@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "game/battle/BallManager.h"
 #include "game/battle/BattleCapacity.h"
 #include "game/battle/BattleConnections.h"
@@ -101,8 +103,13 @@ void FillBattlePools(LevelCommon& level) {
     effects.ReserveActions();
     // One blast per last-generation blaster at most.
     constexpr int kBlaster = 8;
-    if (auto it = viruses.find(BallManager::GetVenomPath(kBlaster)); it != viruses.end())
+    if (auto it = viruses.find(BallManager::GetVenomPath(kBlaster)); it != viruses.end()) {
         effects.Reserve(VenomBlaster::EXPLO_NAME, VenomBlaster::EXPLO_PATH, it->second);
+        // A blast is far larger than a grid cell: its pairs' grid needs room for the viruses it spreads.
+        if (const engine::GameObject* blast = effects.PeekSpare(VenomBlaster::EXPLO_NAME))
+            if (const auto* c = blast->GetComponentInChildren<engine::CircleCollider2D>(true))
+                engine::Physics2D::world().ReserveProbe(c->gameObject().layer(), c->radius());
+    }
 
     ItemSpawnManager::Instance().ReserveForLevel();
 

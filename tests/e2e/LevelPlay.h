@@ -10,6 +10,7 @@
 #include "common/AllocCounter.h"
 #include "engine/io/Log.h"
 #include "game/app/GameHarness.h"
+#include "game/core/GameTrace.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
 #include "tests/e2e/ShipFollower.h"
@@ -60,6 +61,9 @@ LevelPlay PlayLevel(const LevelChoice& choice, float maxSeconds, OnFrame&& onFra
     if (!PressStartArea(*game, finger, {540, 360}, &setup)) return out;
     out.setupSeconds = setup;
     out.started = true;
+    // From here the game runs as the binary does without --trace: the harness's in-memory record of
+    // every notification is the test's instrument, not the game, and would count its own growth.
+    GameTrace::Stop();
     const bool trace = std::getenv("CELLBURST_ALLOC_TRACE") != nullptr;
     const int kFps = 60;
     const long total = static_cast<long>(maxSeconds * kFps);
@@ -71,8 +75,8 @@ LevelPlay PlayLevel(const LevelChoice& choice, float maxSeconds, OnFrame&& onFra
         game->Step(1);
         testalloc::SetTrace(false);
         const std::uint64_t made = testalloc::Count() - before;
-        if (game->Count("GAME_PASS") > 0) {  // the result screens that follow are no longer play
-            out.passed = true;
+        if (GameData::GameState != GameStateType::Gaming) {  // the result screens that follow are no longer play
+            out.passed = GameData::CurLevel == choice.level;  // a pass moves the player on a level
             break;
         }
         if (f < kFps) continue;  // the first second warms up

@@ -1,8 +1,7 @@
-// Real levels played headless by the scripted follower: heap allocations per frame once the level has
-// run its first second. The goal is none; each level's budget below is what is left today (the first
-// wake of a spare: physics registration and the engine's own lists; tweens and text in the engine; a
-// healed virus's heal particle; spawn records of spawner, copier and splasher children; see docs/game.md
-// and docs/engine.md), so that a new source fails here and the budgets only ever go down.
+// Real levels played headless by the scripted follower make no heap allocation once the level has run
+// its first second: everything play can need is made or reserved at the level's set-up (docs/game.md
+// and docs/engine.md say what). A frame that allocates fails here with its count, and
+// CELLBURST_ALLOC_TRACE=1 prints the stacks.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,7 +27,6 @@ struct LevelCase {
     const char* name;
     e2e::LevelChoice choice;
     float seconds;
-    double budgetPerFrame;
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name << " (level " << c.choice.level << ")"; }
@@ -36,21 +34,21 @@ void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name << " (level "
 class PlayAllocations : public ::testing::TestWithParam<LevelCase> {};
 
 const LevelCase kLevels[] = {
-    {"FirstLevel", {1}, 60, 0.45},
+    {"FirstLevel", {1}, 60},
     // Four generations of splitting viruses; from level 13 the side weapons fire too.
-    {"ManySplits", {18}, 60, 0.23},
-    {"Boss", {10}, 60, 0.14},
+    {"ManySplits", {18}, 60},
+    {"Boss", {10}, 60},
     // Each special kind on its own level and combine row, with the guns of the kinds' runs.
-    {"Healer", {8, 15, 10}, 60, 0.35},
-    {"Slower", {12, 23, 1}, 60, 0.19},
-    {"Spawner", {16, 31, 10}, 60, 0.72},
-    {"Tracker", {20, 39, 6}, 60, 0.28},
-    {"Regenerator", {30, 59, 10}, 60, 0.3},
-    {"Splasher", {27, 54, 10}, 60, 0.27},
-    {"Sprinter", {36, 72, 10}, 60, 0.23},
-    {"Blaster", {41, 81, 10}, 60, 0.26},
-    {"Teamer", {55, 109, 10}, 60, 0.24},
-    {"Copier", {55, 110, 10}, 60, 0.28},
+    {"Healer", {8, 15, 10}, 60},
+    {"Slower", {12, 23, 1}, 60},
+    {"Spawner", {16, 31, 10}, 60},
+    {"Tracker", {20, 39, 6}, 60},
+    {"Regenerator", {30, 59, 10}, 60},
+    {"Splasher", {27, 54, 10}, 60},
+    {"Sprinter", {36, 72, 10}, 60},
+    {"Blaster", {41, 81, 10}, 60},
+    {"Teamer", {55, 109, 10}, 60},
+    {"Copier", {55, 110, 10}, 60},
 };
 
 }  // namespace
@@ -58,16 +56,15 @@ const LevelCase kLevels[] = {
 INSTANTIATE_TEST_SUITE_P(Levels, PlayAllocations, ::testing::ValuesIn(kLevels),
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });
 
-TEST_P(PlayAllocations, StayWithinTheLevelsBudgetAfterTheFirstSecond) {
+TEST_P(PlayAllocations, MakeNoneAfterTheFirstSecond) {
     const LevelCase& c = GetParam();
     const e2e::LevelPlay play = e2e::PlayLevel(c.choice, c.seconds);
     ASSERT_TRUE(play.started);
     ASSERT_GT(play.frames, 300);
     std::printf("%s: %.3f allocations per frame over %ld frames, worst %llu; set-up frame %.2f ms\n", c.name,
                 play.PerFrame(), play.frames, static_cast<unsigned long long>(play.worst), play.setupSeconds * 1000);
-    EXPECT_LE(play.PerFrame(), c.budgetPerFrame) << play.allocations << " allocations in " << play.frames
-                                                 << " frames; the worst frame, " << play.worstFrame << ", made "
-                                                 << play.worst << " (CELLBURST_ALLOC_TRACE=1 prints their stacks)";
+    EXPECT_EQ(play.allocations, 0u) << "in " << play.frames << " frames; the worst frame, " << play.worstFrame
+                                    << ", made " << play.worst << " (CELLBURST_ALLOC_TRACE=1 prints their stacks)";
 }
 
 // The pools a level fills at its set-up: as many viruses of each kind as its records can have on the

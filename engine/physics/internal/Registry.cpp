@@ -66,6 +66,13 @@ void World::Reserve(int colliders, int pairs, std::uint32_t layers) {
 
 // Every list a pass fills, grown to what the reserve can put in it. The grow-only lists that the loops
 // write through a pointer (their size is their room) are resized; the rest are reserved.
+void World::ReserveProbe(int layer, float halfExtent) {
+    if (!ValidLayer(layer) || !(halfExtent > 0)) return;
+    float& probe = _reserved.probe[layer];
+    probe = std::max(probe, halfExtent);
+    ReserveLists();
+}
+
 void World::ReserveLists() {
     const size_t n = _reserved.colliders, pairs = _reserved.pairs;
     if (n == 0 && pairs == 0) return;
@@ -99,11 +106,15 @@ void World::ReserveLists() {
         grow(l.items, filed * n);
         grow(l.itemBoxes, filed * n + 2);
     };
+    // A probe half `h` across spreads each item over (cell + 2h) / cell cells a side, plus one for the
+    // cell boundary it may straddle.
+    const float cell = 1.0f / _invCell;
     for (std::uint32_t m = _reserved.layers; m; m &= m - 1) {
         const int l = std::countr_zero(m);
         layer(_dynamic[l], 4);
         layer(_static[l], 4);
-        layer(_unions[l].grid, 9);
+        const size_t side = static_cast<size_t>(std::ceil((cell + 2 * _reserved.probe[l]) / cell)) + 1;
+        layer(_unions[l].grid, std::max<size_t>(9, side * side));
     }
 }
 

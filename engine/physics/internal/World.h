@@ -151,6 +151,7 @@ public:
     void MarkDirty(int slot);
     void RestartContacts(int slot);
     void Reserve(int colliders, int pairs, std::uint32_t layers);
+    void ReserveProbe(int layer, float halfExtent);
 
     // Dispatch.cpp
     void Step();
@@ -294,6 +295,7 @@ private:
     struct Reserved {
         size_t colliders = 0, pairs = 0;
         std::uint32_t layers = 0;
+        float probe[32] = {};  // the largest probe's half extent of each layer
     } _reserved;
 
     PhysicsWorld::Stats _stats;

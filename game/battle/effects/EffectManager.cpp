@@ -129,6 +129,14 @@ engine::GameObject* EffectManager::TakeSpare(std::string_view name) {
     return nullptr;
 }
 
+const engine::GameObject* EffectManager::PeekSpare(std::string_view name) const {
+    auto it = _spares.find(name);
+    if (it == _spares.end() || !engine::Scene::HasCurrent()) return nullptr;
+    for (std::uint64_t id : it->second)
+        if (const engine::GameObject* go = engine::Scene::Current().FindById(id); go && spares::IsSpare(*go)) return go;
+    return nullptr;
+}
+
 namespace {
 template <class F>
 void ForActive(std::map<std::string, std::vector<EffectBehaviour*>, std::less<>>& pools, const std::string& name, F&& f) {

@@ -53,6 +53,8 @@ public:
     /// Every registered action's Reserve.
     void ReserveActions();
     int SpareCount(const std::string& name) const;
+    /// A spare of `name` still waiting, to read its make-up; null when none is.
+    const engine::GameObject* PeekSpare(std::string_view name) const;
 
 private:
     friend class Singleton<EffectManager>;

@@ -79,7 +79,7 @@ public:
     bool isTouch() const { return _isTouch; }
     bool isShootWeapon() const { return _isShootWeapon; }
     bool PlayerDead() const { return _isDead; }
-    PlayerVO GetPlayerVO() const { return _playerVO; }
+    const PlayerVO& GetPlayerVO() const { return _playerVO; }
     bool hasDefault() const { return _hasDefault; }
     Weapon* weapon(int slot) const { return _weapons[static_cast<size_t>(slot)]; }
     float approachSpeed() const { return _approachSpeed; }

@@ -269,7 +269,7 @@ void RoleManager::LeaderDropItems(ItemKind kind) {
 Wingman* RoleManager::WingmanSpawn() {
     Player* p = GetLeaderObj();
     if (!p) return nullptr;
-    const PlayerVO vo = p->GetPlayerVO();
+    const PlayerVO& vo = p->GetPlayerVO();
     engine::Transform* layer = BattleLayer::Sprite();
     Wingman* w = SpawnWingman(vo, layer);
     if (!w) return nullptr;

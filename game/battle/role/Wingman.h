@@ -9,10 +9,12 @@
 class Wingman : public RoleBase, public spares::Prepared {
 public:
     /// A spare lists its parts and makes room for its shooting routine (and a stopped one that a
-    /// restart within a routine tick leaves until it is collected).
+    /// restart within a routine tick leaves until it is collected), and makes that routine's frame once,
+    /// unstarted: it goes back to the routines' free frames, where its first shot finds it.
     void PrepareSpare() override {
         InitAwake();
         ReserveCoroutines(2);
+        const engine::Routine first = Shoot(), second = Shoot();
     }
     engine::Vec2 InitPos{0, -13};
     engine::Vec2 StartPos{0, -5};

@@ -231,8 +231,14 @@ void BattleMediator::Init() {
     v->BattleUseItemHasntTitleText->SetText(GameText::BATTLE_ITEM_NO_ITEM_TITLE);
     _useBattleItemTimes = 0;
     // An icon per item the level can drop and per boost slot, made now and parked until shown.
-    UIItemIconRenderer::Park(ResPath::UI_ITEM_ICON, std::max(DropItemManager::Instance().DropItemCount(), 0) +
-                                                        static_cast<int>(BattleItemManager::Instance().GetUseItems().size()));
+    const int icons = std::max(DropItemManager::Instance().DropItemCount(), 0) +
+                      static_cast<int>(BattleItemManager::Instance().GetUseItems().size());
+    UIItemIconRenderer::Park(ResPath::UI_ITEM_ICON, icons);
+    // The strip has room for all of them at once, so showing one never grows its list of children.
+    if (v->uIItemIconContent) {
+        engine::Transform& strip = v->uIItemIconContent->transform();
+        strip.ReserveChildren(strip.childCount() + icons);
+    }
     if (GameData::ActualLevel() > 19 && GameData::BattleItemData && !GameData::BattleItemData->IsGiveProps()) {
         GameData::BattleItemData->SetIsGiveProps(true);
         BattleItemManager::Instance().GivePropsFree();

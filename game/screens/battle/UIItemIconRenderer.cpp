@@ -61,6 +61,9 @@ void UIItemIconRenderer::Resolve() {
         _lineSaved = true;
     }
     if (!CountDownPosTran) CountDownPosTran = transform().Find(_posTranPath);
+    // The countdown runs through every marker and one point between two: room for them all now.
+    if (CountDown && CountDownPosTran)
+        CountDown->positions.reserve(static_cast<size_t>(CountDownPosTran->childCount()) + 1);
     if (!Icon)
         if (engine::Transform* t = transform().Find(_iconPath)) Icon = t->gameObject().GetComponent<engine::Image>();
 }

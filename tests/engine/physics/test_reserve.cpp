@@ -85,4 +85,36 @@ TEST_F(PhysicsTest, AReservedWorldFillsWithoutAllocating) {
     EXPECT_EQ(Physics2D::world().stats().colliders, kVirusCount + kBulletCount);
 }
 
+// A blast many cells wide spreads every partner of the grid it probes over many more cells: reserved
+// for its size, its first pass allocates nothing; without that, the same pass grows the grid's lists.
+TEST_F(PhysicsTest, AProbeReservedForItsSizeMeetsItsPartnersWithoutAllocating) {
+    g_log = nullptr;
+    constexpr int kShip = 9, kBlasts = 11;
+    Physics2D::IgnoreLayerCollision(kBlasts, kBlasts);
+    // The blast's layer holds more than the ship's, so it probes the ship's grid.
+    GameObject* ship = Body(kShip, 0.4f, false);
+    std::vector<GameObject*> items;
+    for (int i = 0; i < 3; ++i) items.push_back(Body(kBlasts, 0.2f, true));
+    GameObject* blast = Body(kBlasts, 3.0f, true);
+    blast->SetActive(false);
+    const int colliders = 5;
+    Physics2D::world().Reserve(colliders, 4 * colliders, (1u << kShip) | (1u << kBlasts));
+    Physics2D::world().ReserveProbe(kBlasts, 3.0f);
+    Move(ship, {0, -1});
+    for (size_t i = 0; i < items.size(); ++i) Move(items[i], {static_cast<float>(i) - 1, 2});
+    scene.RunUpdates();
+    Physics2D::Step();
+    blast->SetActive(true);
+    Move(blast, {0, 0});
+    scene.RunUpdates();
+    testalloc::Counter counter;
+    for (int frame = 0; frame < 3; ++frame) {
+        Move(blast, {frame * 0.1f, 0});
+        Physics2D::Step();
+    }
+    EXPECT_EQ(counter.Allocations(), 0u);
+    EXPECT_GE(Physics2D::world().stats().pairs, 1) << "the blast reaches the ship";
+    EXPECT_EQ(Physics2D::world().Validate(), "");
+}
+
 }  // namespace physics_test

@@ -352,3 +352,25 @@ TEST_F(RoutineTest, WaitingMakesNoAllocationOnceWarm) {
     EXPECT_FALSE(done);
     EXPECT_EQ(ticks, 606);
 }
+
+// A gun re-armed at every touch: the routine stopped and started again takes the frame the last one
+// left, so re-arming allocates nothing once each routine has run once.
+TEST_F(RoutineTest, ARoutineStartedAgainTakesTheFrameOfTheOneThatEnded) {
+    for (int warm = 0; warm < 2; ++warm) {
+        RoutineId id = host->StartCoroutine(Forever(&ticks, &alive));
+        Frame();
+        host->StopCoroutine(id);
+        Frame();
+    }
+    ASSERT_EQ(alive, 0);
+    const auto before = testalloc::Count();
+    for (int i = 0; i < 50; ++i) {
+        RoutineId id = host->StartCoroutine(Forever(&ticks, &alive));
+        Frame();
+        EXPECT_EQ(alive, 1);
+        host->StopCoroutine(id);
+        Frame();
+    }
+    EXPECT_EQ(testalloc::Count(), before);
+    EXPECT_EQ(alive, 0);
+}
