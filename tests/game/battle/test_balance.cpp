@@ -29,6 +29,18 @@ BarrierCombineHandle Handle(BarrierCombineStruct c) {
     return h;
 }
 
+// What each leaf of a coin breakdown is worth.
+template <class Leaves>
+std::vector<int> LeafValues(const Leaves& leaves) {
+    std::vector<int> out;
+    for (const auto& leaf : leaves) {
+        int v = 0;
+        for (const CoinVO& c : leaf) v += c.Cost * c.Count;
+        out.push_back(v);
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST(Balance, SpeedFactorBends) {
@@ -221,18 +233,9 @@ TEST_F(BattleTest, ItemsMarkedOnShuffledCandidates) {
 }
 
 TEST_F(BattleTest, CoinBreakdowns) {
-    auto counts = [](const std::vector<std::vector<CoinVO>>& leaves) {
-        std::vector<int> out;
-        for (const auto& leaf : leaves) {
-            int v = 0;
-            for (const CoinVO& c : leaf) v += c.Cost * c.Count;
-            out.push_back(v);
-        }
-        return out;
-    };
-    EXPECT_EQ(counts(LevelBase::GetCoinVO(5, 3)), (std::vector<int>{1, 1, 1, 2}));
-    EXPECT_EQ(counts(LevelBase::GetCoinVO(2, 3)), (std::vector<int>{1, 1, 0, 0}));
-    EXPECT_EQ(counts(LevelBase::GetCoinVO(7, 1)), (std::vector<int>{7}));
+    EXPECT_EQ(LeafValues(LevelBase::GetCoinVO(5, 3)), (std::vector<int>{1, 1, 1, 2}));
+    EXPECT_EQ(LeafValues(LevelBase::GetCoinVO(2, 3)), (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ(LeafValues(LevelBase::GetCoinVO(7, 1)), (std::vector<int>{7}));
     std::vector<CoinStruct> rows = {{1, 1, 0, 0}, {2, 10, 0, 0}, {3, 100, 0, 0}};
     std::vector<CoinVO> leaf = LevelBase::GetCoinCost(rows, 234);
     ASSERT_EQ(leaf.size(), 3u);
@@ -245,15 +248,6 @@ TEST_F(BattleTest, CoinBreakdowns) {
 // A single extra virus (a spawner's child, a splasher's third child, a copy) carries one coin over its
 // leaves: the level keeps one breakdown per generation, made at set-up, and every such virus shares it.
 TEST_F(BattleTest, ExtraVirusesShareTheOneCoinBreakdownOfTheirGeneration) {
-    auto counts = [](const CoinBreakdowns& leaves) {
-        std::vector<int> out;
-        for (const auto& leaf : leaves) {
-            int v = 0;
-            for (const CoinVO& c : leaf) v += c.Cost * c.Count;
-            out.push_back(v);
-        }
-        return out;
-    };
     UseLevel();
     const auto& rows = ConfigManager::Instance().VenomJson;
     std::set<int> generations;
@@ -261,7 +255,7 @@ TEST_F(BattleTest, ExtraVirusesShareTheOneCoinBreakdownOfTheirGeneration) {
         const int g = rows[i].DivideCount;
         if (!generations.insert(g).second) continue;
         const CoinBreakdowns& kept = Level().OneCoinBreakdown(g);
-        EXPECT_EQ(counts(kept), counts(CoinBreakdowns(LevelBase::GetCoinVO(1, g)))) << "generations " << g;
+        EXPECT_EQ(LeafValues(kept), LeafValues(CoinBreakdowns(LevelBase::GetCoinVO(1, g)))) << "generations " << g;
         EXPECT_EQ(&Level().OneCoinBreakdown(g), &kept);
         VenomCommon* a = SpawnRow(static_cast<int>(i) + 1, 10, {0, 5, 0});
         ASSERT_NE(a, nullptr);
