@@ -31,15 +31,16 @@ void PrintTo(const SideGunCase& c, std::ostream* os) { *os << c.name << " (weapo
 
 class SideGunAllocations : public ::testing::TestWithParam<SideGunCase> {};
 
-// What is left today: the first four make only the allocations of any level (a gold piece's clean-up,
-// an item's pick-up, the wingman's first shot, an item icon, a timer's callback); the thunder gun adds
+// What is left today, run on its own (7 or 8 in the level): the first four make only the allocations of
+// any level (tweens in the engine, a gold piece's clean-up, an item's pick-up, the wingman's first shot,
+// an item icon, a timer's callback); the thunder gun adds
 // its nets, which are never parked before the level ends, so every bolt that hits makes a new one
 // (Templates::Instantiate under BulletManager::SpawnBullet from ThunderBullet::OnTriggerLogic).
 const SideGunCase kGuns[] = {
-    {"GreenBall", 0, 0.002},
-    {"FireBall", 1, 0.002},
-    {"Defense", 2, 0.002},
-    {"Rocket", 3, 0.002},
+    {"GreenBall", 0, 0.0025},
+    {"FireBall", 1, 0.0025},
+    {"Defense", 2, 0.0025},
+    {"Rocket", 3, 0.0025},
     {"Thunder", 4, 0.63},
 };
 
