@@ -46,9 +46,21 @@ const Played kLevels[] = {
     {"CopierLevel55", {55, 110, 10}},
 };
 
+// Level 45 with each side weapon the player can mount (a weapon id puts its kind on both slots).
+const Played kSideGuns[] = {
+    {"GreenBall", {.level = 45, .sideGun = 0}}, {"FireBall", {.level = 45, .sideGun = 1}},
+    {"Defense", {.level = 45, .sideGun = 2}},   {"Rocket", {.level = 45, .sideGun = 3}},
+    {"Thunder", {.level = 45, .sideGun = 4}},
+};
+
 [[maybe_unused]] const bool kRegistered = [] {
     for (const Played& p : kLevels) {
         benchmark::RegisterBenchmark((std::string("BM_Play") + p.name).c_str(), PlayBench, p.choice)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    for (const Played& p : kSideGuns) {
+        benchmark::RegisterBenchmark((std::string("BM_PlaySideGun") + p.name).c_str(), PlayBench, p.choice)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }

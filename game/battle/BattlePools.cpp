@@ -41,7 +41,8 @@ bool CanDrop(const std::vector<int>& weights, bool drops, ItemKind kind) {
 }
 
 // The bullets in flight of every gun the level can see: the main gun at the fastest the fast-fire item
-// and boost can make it (twice when a wingman can drop: it fires the same pattern) and the side weapons.
+// and boost can make it (twice when a wingman can drop: it fires the same pattern) and the side weapons
+// that shoot (a slot that only shows its pod has none), with the blasts their bullets burst into.
 void ReserveGunBullets(const std::vector<int>& weights, bool drops) {
     Player* ship = RoleManager::Instance().GetLeaderObj();
     if (!ship) return;
@@ -53,6 +54,10 @@ void ReserveGunBullets(const std::vector<int>& weights, bool drops) {
         auto& [p, count] = need[key];
         p = path;
         count += bullets;
+        if (!shooter.BurstPool(key, path)) return;
+        auto& [burstPath, bursts] = need[key];
+        burstPath = path;
+        bursts += bullets;
     };
 
     ShooterVO gun = RoleManager::Instance().CreateShooterVO();
@@ -72,7 +77,7 @@ void ReserveGunBullets(const std::vector<int>& weights, bool drops) {
     const int mainGun = std::max(fastest.BulletsInFlightAtMost(fastest.distance()), ship->BulletsInFlightAtMost());
     if (ship->shooter()) add(*ship->shooter(), (CanDrop(weights, drops, ItemKind::ItemWingman) ? 2 : 1) * mainGun);
     for (int slot = 0; slot < 2; ++slot)
-        if (Weapon* w = ship->weapon(slot); w && w->shooter())
+        if (Weapon* w = ship->weapon(slot); w && w->Fires() && w->shooter())
             add(*w->shooter(), w->shooter()->BulletsInFlightAtMost(w->shooter()->distance()));
     for (const auto& [key, entry] : need) BulletManager::Instance().Reserve(key, entry.first, entry.second);
 }

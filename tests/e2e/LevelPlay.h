@@ -10,6 +10,7 @@
 #include "common/AllocCounter.h"
 #include "engine/io/Log.h"
 #include "game/app/GameHarness.h"
+#include "game/battle/role/RoleManager.h"
 #include "game/core/GameTrace.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/GameData.h"
@@ -33,6 +34,7 @@ struct LevelChoice {
     int level = 1;      // as the player counts it
     int combineId = 0;  // when set, the level plays this "BarrierCombine" row (a kind's own level)
     int guns = 0;       // raises the fire speed and power levels by this much (weaker guns let a kind act)
+    int sideGun = -1;   // when set, the weapon id the player mounts before the level, as the side-weapon tab does
 };
 
 /// Boots a game, starts the chosen level and plays it until it is passed or `maxSeconds` of game
@@ -52,6 +54,10 @@ LevelPlay PlayLevel(const LevelChoice& choice, float maxSeconds, OnFrame&& onFra
     if (choice.guns > 0) {
         GameData::SetFireSpeed(choice.guns);
         GameData::SetFirePower(choice.guns);
+    }
+    if (choice.sideGun >= 0) {
+        GameData::SetWeaponID(choice.sideGun, true);
+        RoleManager::Instance().ChangeLeaderWeapon();
     }
     if (choice.combineId > 0)
         ConfigManager::Instance().LevelJson.at(static_cast<size_t>(choice.level - 1)).CombineIDs = {choice.combineId};

@@ -23,9 +23,9 @@ void LaserBullet::SetSize(float width) {
     sprRenderer->drawMode = engine::SpriteDrawMode::Sliced;
     sprRenderer->size = {width, h};
     engine::DOKill(st);
-    engine::DOScaleX(st, 1, _zoomInTime).OnComplete([this] {
+    engine::DOScaleX(st, 1, ZOOM_IN_TIME).OnComplete([this] {
         if (isDirty || !sprRenderer) return;
-        engine::DOScaleX(sprRenderer->transform(), 0, _zoomOutTime).OnComplete([this] {
+        engine::DOScaleX(sprRenderer->transform(), 0, ZOOM_OUT_TIME).OnComplete([this] {
             if (!isDirty) Clean();
         });
     });

@@ -10,6 +10,9 @@ class BoxCollider2D;
 
 class LaserBullet : public Bullet {
 public:
+    /// It flashes wide for this long, then shrinks away for ZOOM_OUT_TIME and parks; a hit ends it no sooner.
+    static constexpr float ZOOM_IN_TIME = 0.1f;
+    static constexpr float ZOOM_OUT_TIME = 0.3f;
     LaserBullet() : Bullet(true) {}
     void Awake() override;
     void SetProperty(float damage) { atk = damage; }
@@ -21,7 +24,5 @@ public:
     engine::BoxCollider2D* collider2d = nullptr;
 
 private:
-    float _zoomOutTime = 0.3f;
-    float _zoomInTime = 0.1f;
     engine::Vec3 _origin{0, 1, 1};
 };

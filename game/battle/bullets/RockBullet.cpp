@@ -71,7 +71,7 @@ void RockBullet::StateClimb(float dt) {
 
 void RockBullet::Moving(float dt) {
     const engine::Vec3 p = transform().localPosition();
-    if (p.y >= 9.6f || p.y <= -9.6f) {
+    if (p.y >= EDGE_Y || p.y <= -EDGE_Y) {
         Clean();
         return;
     }
@@ -113,7 +113,7 @@ void RockBullet::SetFollow(engine::Transform* t) { _follow = t ? t->gameObject()
 
 void RockBullet::OnTriggerLogic(float /*value*/) {
     if (isDirty) return;
-    auto* bomb = BulletManager::Instance().Spawn<RockBombBullet>(BulletType::RocketBomb, "GameObject/Bullet/bullet_weapon4_bomb");
+    auto* bomb = BulletManager::Instance().Spawn<RockBombBullet>(BulletType::RocketBomb, BOMB_PATH);
     if (bomb) {
         bomb->SetProperty(_bombAtk, _bombScale);
         bomb->OnStart(transform().localPosition().xy());

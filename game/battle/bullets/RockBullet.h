@@ -9,6 +9,9 @@ class RockBullet : public Bullet {
 public:
     RockBullet() : Bullet(true) {}
     static constexpr float DELAYTIME = 0.5f;
+    /// Gone past the top or the bottom of the field.
+    static constexpr float EDGE_Y = 9.6f;
+    static constexpr const char* BOMB_PATH = "GameObject/Bullet/bullet_weapon4_bomb";
     enum class Step { None, StateStart, StateClimb, Moving };
 
     /// Replaces the virus facade's GetBarrierTran as the source of targets when set (tests, tools).

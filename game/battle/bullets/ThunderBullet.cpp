@@ -38,7 +38,7 @@ void ThunderBullet::Update() {
     engine::Transform& t = transform();
     t.SetLocalPosition(t.localPosition() + _curMoveSpeed * engine::Time::deltaTime);
     const engine::Vec3 p = t.localPosition();
-    if (p.y >= _wideHalf + 9.6f) {
+    if (p.y >= _wideHalf + TOP_Y) {
         Clean();
     } else if (p.x < _tempPlayerShootPos - 1 || p.x > _tempPlayerShootPos + 1) {
         _startAngle = -_startAngle;

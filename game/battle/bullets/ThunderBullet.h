@@ -4,6 +4,11 @@
 
 class ThunderBullet : public Bullet {
 public:
+    /// It parks once its bottom edge has passed this height; it leaves at +-45 degrees and every turn keeps that lean.
+    static constexpr float TOP_Y = 9.6f;
+    static constexpr float LEAN = 45.0f;
+    /// The sprite its half width is measured from (its first renderer).
+    static constexpr const char* SPRITE = "GameAtlas/BattleAtlas/bullet_weapon5";
     ThunderBullet() : Bullet(true) {}
     void Awake() override;
     void Update() override;

@@ -6,6 +6,10 @@ class LaserShooter : public Shooter {
 public:
     void Fire() override;
     void Operation(const ShooterVO& vo) override;
+    int BulletsInFlightAtMost(float interval) const override;
+    bool BulletPool(BulletType& key, std::string_view& path) const override;
+
+    static constexpr const char* PATH = "GameObject/Bullet/bullet_weapon3";
 
     float laseWide() const { return _laseWide; }
 

@@ -22,6 +22,7 @@ public:
     void Awake() override;
     void Init(int slot, const PlayerVO& vo, engine::Transform* mount) override;
     void SetShooting(bool on) override;
+    bool Fires() const override { return _index != 1; }
     void Clean();
 
 private:

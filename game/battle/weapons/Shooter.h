@@ -27,6 +27,9 @@ public:
     virtual int BulletsInFlightAtMost(float /*interval*/) const { return 0; }
     /// The pool this pattern's bullets come from (kind and template); false when it draws on none.
     virtual bool BulletPool(BulletType& /*key*/, std::string_view& /*path*/) const { return false; }
+    /// The pool its bullets burst into on a hit; each bullet bursts once and a burst outlives no bullet,
+    /// so that pool needs no more than the bullets in flight. False when they burst into none.
+    virtual bool BurstPool(BulletType& /*key*/, std::string_view& /*path*/) const { return false; }
 
     float distance() const { return _distance; }
     float atk() const { return _atk; }

@@ -7,6 +7,8 @@ class ThunderShooter : public Shooter {
 public:
     void Fire() override;
     void Operation(const ShooterVO& vo) override;
+    int BulletsInFlightAtMost(float interval) const override;
+    bool BulletPool(BulletType& key, std::string_view& path) const override;
 
     float scale() const { return _scale; }
     float netScale() const { return _netScale; }

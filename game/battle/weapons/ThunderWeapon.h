@@ -15,6 +15,7 @@ public:
     void Awake() override;
     void Init(int slot, const PlayerVO& vo, engine::Transform* mount) override;
     void SetShooting(bool on) override;
+    bool Fires() const override { return _index != 1; }
     void OnComplete() override;
     /// The shot, called by the turn animation.
     void Fire();

@@ -15,6 +15,8 @@ public:
     virtual void OnComplete();
     virtual void Init(int slot, const PlayerVO& vo, engine::Transform* mount);
 
+    /// False for a slot that only shows its pod and never shoots.
+    virtual bool Fires() const { return true; }
     bool isRunning() const { return _timer.IsRunning() || _delayTimer.IsRunning(); }
     float delay() const { return _delay; }
     bool isInterval() const { return _isInterval; }

@@ -15,8 +15,11 @@
 #include "game/battle/role/Player.h"
 #include "game/battle/weapons/DefenseShooter.h"
 #include "game/battle/weapons/FireBallShooter.h"
+#include "game/battle/weapons/LaserShooter.h"
+#include "game/battle/weapons/RocketShooter.h"
 #include "game/battle/weapons/SmallBulletShooter.h"
 #include "game/battle/weapons/SmallBulletSuperShooter.h"
+#include "game/battle/weapons/ThunderShooter.h"
 #include "game/data/BattleItemData.h"
 #include "test_role_fixture.h"
 
@@ -35,6 +38,12 @@ protected:
         gun->transform().SetLocalPosition({0.5f, -3, 0});
     }
     std::unique_ptr<Shooter> Make(ShooterVO vo) { return ShooterFactory::Instance().Spawn(vo, &gun->transform()); }
+public:
+    void Step() { Frame(); }
+    template <class T>
+    std::vector<T*> LiveOf(BulletType type) { return Live<T>(type); }
+
+protected:
     template <class T>
     std::vector<T*> Live(BulletType type) {
         std::vector<T*> out;
@@ -351,6 +360,96 @@ TEST_F(BulletTest, FireBallsInFlightStayWithinTheirBound) {
         }
         EXPECT_GT(most, 1) << c.lean;
         EXPECT_LE(most, bound) << c.speed << " " << c.interval << " " << c.lean;
+    }
+}
+
+// The most live bullets of `type` while `shooter` fires every `interval` for `seconds` of play; `each`
+// runs before every frame.
+template <class T, class Each>
+int MostInFlight(BulletTest& test, Shooter& shooter, BulletType type, float interval, int seconds, Each each) {
+    int most = 0;
+    const int every = std::max(static_cast<int>(std::lround(interval * 60)), 1);
+    for (int f = 0; f < 60 * seconds; ++f) {
+        each(f);
+        if (f % every == 0) shooter.Fire();
+        test.Step();
+        most = std::max(most, static_cast<int>(test.LiveOf<T>(type).size()));
+    }
+    return most;
+}
+
+// Beams fired at their interval never pass the bound the level's set-up fills their pool to.
+TEST_F(BulletTest, LaserBeamsInFlightStayWithinTheirBound) {
+    for (float interval : {1.0f, 0.3f, 0.1f, 1.0f / 60}) {
+        BulletManager::Instance().Clean();
+        auto laser = Make({.FirePower = 3, .FireScale = 0.8f, .FireDistance = interval, .Type = ShooterType::Laser});
+        const int bound = laser->BulletsInFlightAtMost(laser->distance());
+        BulletType key{};
+        std::string_view path;
+        ASSERT_TRUE(laser->BulletPool(key, path));
+        EXPECT_EQ(key, BulletType::Lase);
+        EXPECT_EQ(path, LaserShooter::PATH);
+        EXPECT_FALSE(laser->BurstPool(key, path));
+        const int most = MostInFlight<LaserBullet>(*this, *laser, BulletType::Lase, interval, 8, [](int) {});
+        EXPECT_GE(most, 1) << interval;
+        EXPECT_LE(most, bound) << interval;
+    }
+}
+
+// Rockets with no target, after targets above or below the field and after one that hops from side to
+// side above it, at the table's speed and interval and at faster rates, never pass their bound; their
+// blasts draw on a pool of their own. Nothing is hit here and a chase has no end of its own (a target
+// inside the field would be circled for ever), so every target leads off the field.
+TEST_F(BulletTest, RocketsInFlightStayWithinTheirBound) {
+    engine::GameObject* virus = engine::GameObject::Create("virus", layer);
+    struct Case {
+        float speed, interval;
+        int target;  // 0 none, 1 above the top left, 2 below the bottom, 3 hops above the field every second
+    };
+    for (Case c : {Case{8, 0.8f, 0}, Case{8, 0.8f, 1}, Case{8, 0.8f, 2}, Case{8, 0.8f, 3}, Case{3, 0.3f, 2},
+                   Case{12, 0.2f, 3}}) {
+        BulletManager::Instance().Clean();
+        virus->transform().SetLocalPosition({-4, 12, 0});
+        if (c.target == 0) RockBullet::GetBarrierTran = [] { return static_cast<engine::Transform*>(nullptr); };
+        else RockBullet::GetBarrierTran = [virus] { return &virus->transform(); };
+        auto rocket = Make({.FirePower = 9, .BulletMoveSpeed = c.speed, .FireScale = 1, .FireDistance = c.interval, .Dir = 1,
+                            .Type = ShooterType::Follow});
+        const int bound = rocket->BulletsInFlightAtMost(rocket->distance());
+        BulletType key{};
+        std::string_view path;
+        ASSERT_TRUE(rocket->BulletPool(key, path));
+        EXPECT_EQ(key, BulletType::Rocket);
+        EXPECT_EQ(path, RocketShooter::PATH);
+        ASSERT_TRUE(rocket->BurstPool(key, path));
+        EXPECT_EQ(key, BulletType::RocketBomb);
+        EXPECT_EQ(path, RockBullet::BOMB_PATH);
+        const int most = MostInFlight<RockBullet>(*this, *rocket, BulletType::Rocket, c.interval, 30, [&](int f) {
+            const bool right = c.target == 3 && (f / 60) % 2 == 1;
+            virus->transform().SetLocalPosition(c.target == 2 ? engine::Vec3{3, -12, 0}
+                                                : right       ? engine::Vec3{5, 11, 0}
+                                                              : engine::Vec3{-4, 12, 0});
+        });
+        EXPECT_GT(most, 1) << c.target;
+        EXPECT_LE(most, bound) << c.speed << " " << c.interval << " " << c.target;
+    }
+    RockBullet::GetBarrierTran = nullptr;
+}
+
+// Bolts, two a shot, whose speed is their interval, climb the whole field before they park: from the
+// bottom of the field at the table's interval and at slower and faster ones they stay within the bound.
+TEST_F(BulletTest, ThunderBoltsInFlightStayWithinTheirBound) {
+    gun->transform().SetLocalPosition({0, -9.5f, 0});
+    for (float interval : {0.9f, 2.0f, 0.5f}) {
+        BulletManager::Instance().Clean();
+        auto thunder = Make({.FirePower = 6, .FireScale = 1.5f, .NetScale = 2, .FireDistance = interval, .Type = ShooterType::Thunder});
+        const int bound = thunder->BulletsInFlightAtMost(thunder->distance());
+        BulletType key{};
+        std::string_view path;
+        ASSERT_TRUE(thunder->BulletPool(key, path));
+        EXPECT_EQ(key, BulletType::Thunder);
+        const int most = MostInFlight<ThunderBullet>(*this, *thunder, BulletType::Thunder, interval, 90, [](int) {});
+        EXPECT_GT(most, bound / 2) << interval << ": the bound is not far above what flies";
+        EXPECT_LE(most, bound) << interval;
     }
 }
 

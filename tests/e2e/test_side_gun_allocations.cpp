@@ -1,0 +1,106 @@
+// A real level played headless by the scripted follower with each side weapon the player can mount (the
+// side-weapon tab's choice: one weapon id puts its kind on both slots): heap allocations per frame once
+// the level has run its first second, and the gun pools the level's set-up fills are not grown by play.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/battle/bullets/BulletManager.h"
+#include "game/battle/role/Player.h"
+#include "game/battle/role/RoleManager.h"
+#include "game/battle/weapons/Shooter.h"
+#include "game/battle/weapons/Weapon.h"
+#include "tests/e2e/LevelPlay.h"
+
+namespace {
+
+// Level 45: every side weapon is unlocked by then and the field is full enough for each to fire at will.
+constexpr int kLevel = 45;
+
+struct SideGunCase {
+    const char* name;
+    int weaponId;
+    double budgetPerFrame;
+};
+
+void PrintTo(const SideGunCase& c, std::ostream* os) { *os << c.name << " (weapon " << c.weaponId << ")"; }
+
+class SideGunAllocations : public ::testing::TestWithParam<SideGunCase> {};
+
+// What is left today, run on its own (7 or 8 in the level): the first four make only the allocations of
+// any level (tweens in the engine, a gold piece's clean-up, an item's pick-up, the wingman's first shot,
+// an item icon, a timer's callback); the thunder gun adds
+// its nets, which are never parked before the level ends, so every bolt that hits makes a new one
+// (Templates::Instantiate under BulletManager::SpawnBullet from ThunderBullet::OnTriggerLogic).
+const SideGunCase kGuns[] = {
+    {"GreenBall", 0, 0.0025},
+    {"FireBall", 1, 0.0025},
+    {"Defense", 2, 0.0025},
+    {"Rocket", 3, 0.0025},
+    {"Thunder", 4, 0.63},
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Guns, SideGunAllocations, ::testing::ValuesIn(kGuns),
+                         [](const ::testing::TestParamInfo<SideGunCase>& info) { return std::string(info.param.name); });
+
+TEST_P(SideGunAllocations, StayWithinTheGunsBudgetAfterTheFirstSecond) {
+    const SideGunCase& c = GetParam();
+    const e2e::LevelPlay play = e2e::PlayLevel({.level = kLevel, .sideGun = c.weaponId}, 60);
+    ASSERT_TRUE(play.started);
+    ASSERT_GT(play.frames, 300);
+    std::printf("%s: %.3f allocations per frame over %ld frames, worst %llu\n", c.name, play.PerFrame(), play.frames,
+                static_cast<unsigned long long>(play.worst));
+    EXPECT_LE(play.PerFrame(), c.budgetPerFrame) << play.allocations << " allocations in " << play.frames
+                                                 << " frames; the worst frame, " << play.worstFrame << ", made "
+                                                 << play.worst << " (CELLBURST_ALLOC_TRACE=1 prints their stacks)";
+}
+
+// The pools of the mounted gun's bullets (and of what they burst into) are filled at the level's set-up
+// to what the gun can have in flight; play takes from them and never makes more.
+TEST_P(SideGunAllocations, PoolsFilledAtSetUpAreNotGrownByPlay) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    GameHarness::Options o = GameHarness::ReturningPlayer();
+    o.seed = 3;
+    o.memoryStore = true;
+    GameHarness game(o);
+    ASSERT_TRUE(game.Boot());
+    GameData::SetCurLevel(kLevel - 1);
+    GameData::SetWeaponID(GetParam().weaponId, true);
+    RoleManager::Instance().ChangeLeaderWeapon();
+    game.Step(2);
+    engine::Vec2 finger;
+    ASSERT_TRUE(e2e::PressStartArea(game, finger, {540, 360}));
+    Player* ship = RoleManager::Instance().GetLeaderObj();
+    ASSERT_NE(ship, nullptr);
+    Weapon* gun = ship->weapon(0);
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(gun->shooter(), nullptr);
+    BulletManager& bullets = BulletManager::Instance();
+    std::vector<BulletType> keys;
+    BulletType key{};
+    std::string_view path;
+    ASSERT_TRUE(gun->shooter()->BulletPool(key, path));
+    keys.push_back(key);
+    if (gun->shooter()->BurstPool(key, path)) keys.push_back(key);
+    std::vector<size_t> filled;
+    for (BulletType k : keys) {
+        filled.push_back(bullets.Pool(k).size() + static_cast<size_t>(bullets.SpareCount(k)));
+        EXPECT_GT(bullets.SpareCount(k), 0) << static_cast<int>(k);
+    }
+    for (int f = 0; f < 60 * 60 && game.Count("GAME_PASS") == 0; ++f) {
+        GameData::IsHurt = true;
+        e2e::FollowStep(game, finger);
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const auto k = keys[i];
+        EXPECT_EQ(bullets.Pool(k).size() + static_cast<size_t>(bullets.SpareCount(k)), filled[i])
+            << static_cast<int>(k) << ": play made bullets beyond what the set-up filled";
+        EXPECT_LT(static_cast<size_t>(bullets.SpareCount(k)), filled[i]) << static_cast<int>(k) << ": the gun drew on its spares";
+    }
+}
