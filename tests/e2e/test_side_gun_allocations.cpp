@@ -1,6 +1,6 @@
 // A real level played headless by the scripted follower with each side weapon the player can mount (the
-// side-weapon tab's choice: one weapon id puts its kind on both slots): heap allocations per frame once
-// the level has run its first second, and the gun pools the level's set-up fills are not grown by play.
+// side-weapon tab's choice: one weapon id puts its kind on both slots) makes no heap allocation once the
+// level has run its first second, and the gun pools the level's set-up fills are not grown by play.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,24 +24,14 @@ constexpr int kLevel = 45;
 struct SideGunCase {
     const char* name;
     int weaponId;
-    double budgetPerFrame;
 };
 
 void PrintTo(const SideGunCase& c, std::ostream* os) { *os << c.name << " (weapon " << c.weaponId << ")"; }
 
 class SideGunAllocations : public ::testing::TestWithParam<SideGunCase> {};
 
-// What is left today, run on its own (7 or 8 in the level): the first four make only the allocations of
-// any level (tweens in the engine, a gold piece's clean-up, an item's pick-up, the wingman's first shot,
-// an item icon, a timer's callback); the thunder gun adds
-// its nets, which are never parked before the level ends, so every bolt that hits makes a new one
-// (Templates::Instantiate under BulletManager::SpawnBullet from ThunderBullet::OnTriggerLogic).
 const SideGunCase kGuns[] = {
-    {"GreenBall", 0, 0.0025},
-    {"FireBall", 1, 0.0025},
-    {"Defense", 2, 0.0025},
-    {"Rocket", 3, 0.0025},
-    {"Thunder", 4, 0.63},
+    {"GreenBall", 0}, {"FireBall", 1}, {"Defense", 2}, {"Rocket", 3}, {"Thunder", 4},
 };
 
 }  // namespace
@@ -49,16 +39,15 @@ const SideGunCase kGuns[] = {
 INSTANTIATE_TEST_SUITE_P(Guns, SideGunAllocations, ::testing::ValuesIn(kGuns),
                          [](const ::testing::TestParamInfo<SideGunCase>& info) { return std::string(info.param.name); });
 
-TEST_P(SideGunAllocations, StayWithinTheGunsBudgetAfterTheFirstSecond) {
+TEST_P(SideGunAllocations, MakeNoneAfterTheFirstSecond) {
     const SideGunCase& c = GetParam();
     const e2e::LevelPlay play = e2e::PlayLevel({.level = kLevel, .sideGun = c.weaponId}, 60);
     ASSERT_TRUE(play.started);
     ASSERT_GT(play.frames, 300);
     std::printf("%s: %.3f allocations per frame over %ld frames, worst %llu\n", c.name, play.PerFrame(), play.frames,
                 static_cast<unsigned long long>(play.worst));
-    EXPECT_LE(play.PerFrame(), c.budgetPerFrame) << play.allocations << " allocations in " << play.frames
-                                                 << " frames; the worst frame, " << play.worstFrame << ", made "
-                                                 << play.worst << " (CELLBURST_ALLOC_TRACE=1 prints their stacks)";
+    EXPECT_EQ(play.allocations, 0u) << "in " << play.frames << " frames; the worst frame, " << play.worstFrame
+                                    << ", made " << play.worst << " (CELLBURST_ALLOC_TRACE=1 prints their stacks)";
 }
 
 // The pools of the mounted gun's bullets (and of what they burst into) are filled at the level's set-up

@@ -13,7 +13,12 @@ void ThunderBombBullet::Awake() {
 void ThunderBombBullet::SetProperty(float damage, float scale) {
     atk = damage;
     transform().SetLocalScale({scale, scale, 0});
-    if (anim) anim->Play(NAME);
+    // The net is over with its burst: parked then, it no longer freezes what passes through it unseen,
+    // and the next bolt takes it from the pool again.
+    if (anim)
+        anim->Play(NAME, [this] {
+            if (!isDirty) Clean();
+        });
 }
 
 void ThunderBombBullet::OnTriggerLogic(float /*value*/) { atk = 0; }

@@ -1,5 +1,6 @@
 #pragma once
-// The thunder net: damages only the first virus it touches; the next launch restores its damage.
+// The thunder net: damages only the first virus it touches, and is parked when its burst ends; the next
+// launch restores its damage.
 #include "game/battle/bullets/Bullet.h"
 
 namespace engine {

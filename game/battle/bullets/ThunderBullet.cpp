@@ -6,6 +6,7 @@
 #include "game/battle/bullets/BulletManager.h"
 #include "game/battle/bullets/ThunderBombBullet.h"
 #include "game/battle/role/BattleAudio.h"
+#include "game/data/ResPath.h"
 
 void ThunderBullet::Awake() {
     AwakeInit();
@@ -48,7 +49,7 @@ void ThunderBullet::Update() {
 
 void ThunderBullet::OnTriggerLogic(float /*value*/) {
     if (isDirty) return;
-    auto* net = BulletManager::Instance().Spawn<ThunderBombBullet>(BulletType::ThunderBomb, "GameObject/Bullet/bullet_weapon5_bomb");
+    auto* net = BulletManager::Instance().Spawn<ThunderBombBullet>(BulletType::ThunderBomb, ResPath::BULLET_THUNDER_NET);
     if (net) {
         net->SetProperty(atk, _netScale);
         net->tran().SetLocalPosition(transform().localPosition());

@@ -8,6 +8,7 @@
 #include "game/battle/bullets/BulletManager.h"
 #include "game/battle/bullets/ThunderBullet.h"
 #include "game/battle/role/BattleLayer.h"
+#include "game/data/ResPath.h"
 
 void ThunderShooter::Operation(const ShooterVO& vo) {
     _distance = vo.FireDistance;
@@ -46,5 +47,11 @@ int ThunderShooter::BulletsInFlightAtMost(float interval) const {
 bool ThunderShooter::BulletPool(BulletType& key, std::string_view& path) const {
     key = _type;
     path = _path;
+    return true;
+}
+
+bool ThunderShooter::BurstPool(BulletType& key, std::string_view& path) const {
+    key = BulletType::ThunderBomb;
+    path = ResPath::BULLET_THUNDER_NET;
     return true;
 }

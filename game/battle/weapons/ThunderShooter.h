@@ -9,6 +9,9 @@ public:
     void Operation(const ShooterVO& vo) override;
     int BulletsInFlightAtMost(float interval) const override;
     bool BulletPool(BulletType& key, std::string_view& path) const override;
+    /// The nets the bolts burst into: a net lasts its burst, far shorter than a bolt's climb, so there are
+    /// never more nets than bolts in flight.
+    bool BurstPool(BulletType& key, std::string_view& path) const override;
 
     float scale() const { return _scale; }
     float netScale() const { return _netScale; }

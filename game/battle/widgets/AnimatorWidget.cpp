@@ -13,7 +13,7 @@ void AnimatorWidget::Awake() {
     _LayerIndex = 0;
 }
 
-void AnimatorWidget::Play(const std::string& stateName) {
+void AnimatorWidget::Play(std::string_view stateName) {
     if (!Animer) return;
     if (!Animer->enabled()) Animer->SetEnabled(true);
     if (!gameObject().activeInHierarchy()) return;
@@ -21,7 +21,7 @@ void AnimatorWidget::Play(const std::string& stateName) {
     _IsPause = false;
 }
 
-void AnimatorWidget::Play(const std::string& stateName, std::function<void()> action) {
+void AnimatorWidget::Play(std::string_view stateName, std::function<void()> action) {
     finishCallback = std::move(action);
     Play(stateName);
 }

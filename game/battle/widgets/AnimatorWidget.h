@@ -2,6 +2,7 @@
 // Wraps an animator and reports the end of a played state once.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 
@@ -19,8 +20,8 @@ public:
     void Awake() override;
     void Update() override;
 
-    void Play(const std::string& stateName);
-    void Play(const std::string& stateName, std::function<void()> action);
+    void Play(std::string_view stateName);
+    void Play(std::string_view stateName, std::function<void()> action);
     void SetCallback(std::function<void()> action) { finishCallback = std::move(action); }
     void Pause();
     void Recover();
