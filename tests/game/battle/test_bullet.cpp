@@ -305,6 +305,22 @@ TEST_F(BulletTest, ThunderNetHurtsOnlyTheFirstVirusUntilItsNextLaunch) {
     EXPECT_EQ(net->atk, 8);
 }
 
+// A net is over with its burst: left on the field, an unseen net went on freezing every virus passing
+// through it, and each bolt that hit made another.
+TEST_F(BulletTest, ThunderNetIsParkedWhenItsBurstEndsAndTheNextBoltTakesItAgain) {
+    auto& pool = BulletManager::Instance();
+    auto* net = pool.Spawn<ThunderBombBullet>(BulletType::ThunderBomb, "GameObject/Bullet/bullet_weapon5_bomb");
+    net->SetProperty(8, 1.5f);
+    int frames = 0;
+    for (; frames < 120 && !net->isDirty; ++frames) Step();
+    EXPECT_TRUE(net->isDirty) << "parked when its burst ends";
+    EXPECT_GE(frames, 20) << "not before its burst (0.45 s) has played";
+    EXPECT_LE(frames, 35);
+    auto* again = pool.Spawn<ThunderBombBullet>(BulletType::ThunderBomb, "GameObject/Bullet/bullet_weapon5_bomb");
+    EXPECT_EQ(again, net);
+    EXPECT_EQ(pool.Pool(BulletType::ThunderBomb).size(), 1u);
+}
+
 TEST_F(BulletTest, GeneralCleanParksEveryLiveBullet) {
     auto s = Make({.FireBulletCount = 300, .FirePower = 1, .FireSpeedMax = 0.0357f, .BulletMoveSpeed = 0.35f, .Type = ShooterType::Change});
     for (int i = 0; i < 5; ++i) s->Fire();
