@@ -20,6 +20,7 @@
 #include "game/battle/effects/VenomBombEffect.h"
 #include "game/battle/levels/LevelCommon.h"
 #include "tests/e2e/LevelPlay.h"
+#include "tests/e2e/PlayExpectations.h"
 
 namespace {
 
@@ -59,12 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayAllocations, ::testing::ValuesIn(kLevels),
 TEST_P(PlayAllocations, MakeNoneAfterTheFirstSecond) {
     const LevelCase& c = GetParam();
     const e2e::LevelPlay play = e2e::PlayLevel(c.choice, c.seconds);
-    ASSERT_TRUE(play.started);
-    ASSERT_GT(play.frames, 300);
-    std::printf("%s: %.3f allocations per frame over %ld frames, worst %llu; set-up frame %.2f ms\n", c.name,
-                play.PerFrame(), play.frames, static_cast<unsigned long long>(play.worst), play.setupSeconds * 1000);
-    EXPECT_EQ(play.allocations, 0u) << "in " << play.frames << " frames; the worst frame, " << play.worstFrame
-                                    << ", made " << play.worst << " (CELLBURST_ALLOC_TRACE=1 prints their stacks)";
+    e2e::ExpectNoAllocations(c.name, play);
 }
 
 // The pools a level fills at its set-up: as many viruses of each kind as its records can have on the

@@ -15,6 +15,7 @@
 #include "game/battle/weapons/Shooter.h"
 #include "game/battle/weapons/Weapon.h"
 #include "tests/e2e/LevelPlay.h"
+#include "tests/e2e/PlayExpectations.h"
 
 namespace {
 
@@ -42,12 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Guns, SideGunAllocations, ::testing::ValuesIn(kGuns),
 TEST_P(SideGunAllocations, MakeNoneAfterTheFirstSecond) {
     const SideGunCase& c = GetParam();
     const e2e::LevelPlay play = e2e::PlayLevel({.level = kLevel, .sideGun = c.weaponId}, 60);
-    ASSERT_TRUE(play.started);
-    ASSERT_GT(play.frames, 300);
-    std::printf("%s: %.3f allocations per frame over %ld frames, worst %llu\n", c.name, play.PerFrame(), play.frames,
-                static_cast<unsigned long long>(play.worst));
-    EXPECT_EQ(play.allocations, 0u) << "in " << play.frames << " frames; the worst frame, " << play.worstFrame
-                                    << ", made " << play.worst << " (CELLBURST_ALLOC_TRACE=1 prints their stacks)";
+    e2e::ExpectNoAllocations(c.name, play);
 }
 
 // The pools of the mounted gun's bullets (and of what they burst into) are filled at the level's set-up
