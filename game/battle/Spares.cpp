@@ -45,6 +45,16 @@ engine::GameObject* Make(std::string_view path) {
     return o;
 }
 
+engine::GameObject* TakeLast(std::vector<std::uint64_t>& ids) {
+    if (!engine::Scene::HasCurrent()) return nullptr;
+    while (!ids.empty()) {
+        engine::GameObject* o = engine::Scene::Current().FindById(ids.back());
+        ids.pop_back();
+        if (o && IsSpare(*o)) return o;
+    }
+    return nullptr;
+}
+
 void DropGone(std::vector<std::uint64_t>& ids) {
     if (!engine::Scene::HasCurrent()) {
         ids.clear();

@@ -34,6 +34,10 @@ public:
 /// without a scene or when the template cannot be loaded.
 engine::GameObject* Make(std::string_view path);
 
+/// Takes the last object of `ids` that is still a spare, dropping from the back the ids of objects gone
+/// or already taken; null when none is left. The object stays asleep until it is moved to its layer.
+engine::GameObject* TakeLast(std::vector<std::uint64_t>& ids);
+
 /// Forgets the ids in `ids` whose objects are gone.
 void DropGone(std::vector<std::uint64_t>& ids);
 

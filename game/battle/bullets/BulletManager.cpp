@@ -23,13 +23,7 @@ Bullet* BulletManager::SpawnBullet(BulletType key, std::string_view path) {
     }
     first = list.size();
     engine::GameObject* go = nullptr;
-    if (auto spare = _spares.find(key); spare != _spares.end()) {
-        while (!go && !spare->second.empty()) {
-            go = engine::Scene::HasCurrent() ? engine::Scene::Current().FindById(spare->second.back()) : nullptr;
-            spare->second.pop_back();
-            if (go && !spares::IsSpare(*go)) go = nullptr;
-        }
-    }
+    if (auto spare = _spares.find(key); spare != _spares.end()) go = spares::TakeLast(spare->second);
     // A spare is set up like a new bullet, which it wakes as when it joins the layer below.
     if (!go) go = engine::Templates::Instantiate(path);
     if (!go) return nullptr;

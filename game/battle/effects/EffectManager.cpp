@@ -119,14 +119,7 @@ int EffectManager::SpareCount(const std::string& name) const {
 
 engine::GameObject* EffectManager::TakeSpare(std::string_view name) {
     auto it = _spares.find(name);
-    if (it == _spares.end() || !engine::Scene::HasCurrent()) return nullptr;
-    std::vector<std::uint64_t>& list = it->second;
-    while (!list.empty()) {
-        engine::GameObject* go = engine::Scene::Current().FindById(list.back());
-        list.pop_back();
-        if (go && spares::IsSpare(*go)) return go;
-    }
-    return nullptr;
+    return it == _spares.end() ? nullptr : spares::TakeLast(it->second);
 }
 
 const engine::GameObject* EffectManager::PeekSpare(std::string_view name) const {

@@ -50,13 +50,7 @@ GameItem* GameItemManager::SpawnItem(const std::string& name, const std::string&
         }
     }
     engine::GameObject* go = nullptr;
-    if (auto spare = _spares.find(name); spare != _spares.end()) {
-        while (!go && !spare->second.empty()) {
-            go = engine::Scene::HasCurrent() ? engine::Scene::Current().FindById(spare->second.back()) : nullptr;
-            spare->second.pop_back();
-            if (go && !spares::IsSpare(*go)) go = nullptr;
-        }
-    }
+    if (auto spare = _spares.find(name); spare != _spares.end()) go = spares::TakeLast(spare->second);
     if (!go) go = engine::Templates::Instantiate(path);
     if (!go) return nullptr;
     auto* item = go->GetComponent<GameItem>();

@@ -60,16 +60,10 @@ int LevelBase::ReserveCount(const std::string& path) const {
 engine::GameObject* LevelBase::TakeSpare(const std::string& path) {
     auto it = _spares.find(path);
     if (it == _spares.end()) return nullptr;
-    std::vector<std::uint64_t>& list = it->second;
-    while (!list.empty()) {
-        engine::GameObject* o = Resolve(list.back());
-        list.pop_back();
-        if (!o || !spares::IsSpare(*o)) continue;
-        // Wakes now, on its layer, as a new object would.
-        o->GetComponent<BarrierBase>()->SetParent(BattleConnections::Game().BattleLayer());
-        return o;
-    }
-    return nullptr;
+    engine::GameObject* o = spares::TakeLast(it->second);
+    // Wakes now, on its layer, as a new object would.
+    if (o) o->GetComponent<BarrierBase>()->SetParent(BattleConnections::Game().BattleLayer());
+    return o;
 }
 
 std::vector<BarrierBase*> LevelBase::ActiveSnapshot() const {
