@@ -37,6 +37,15 @@ struct LevelChoice {
     int sideGun = -1;   // when set, the weapon id the player mounts before the level, as the side-weapon tab does
 };
 
+/// The game the level plays are measured in: a returning player (no opening story or tutorial holds the
+/// battle), seed 3, the store in memory.
+inline GameHarness::Options PlayOptions() {
+    GameHarness::Options o = GameHarness::ReturningPlayer();
+    o.seed = 3;
+    o.memoryStore = true;
+    return o;
+}
+
 /// Boots a game, starts the chosen level and plays it until it is passed or `maxSeconds` of game
 /// time went by. The ship is shielded, so a whole level is played whatever the follower misses.
 /// `onFrame(frame, allocations)` hears of every counted frame. With CELLBURST_ALLOC_TRACE set in the
@@ -45,10 +54,7 @@ template <class OnFrame>
 LevelPlay PlayLevel(const LevelChoice& choice, float maxSeconds, OnFrame&& onFrame) {
     LevelPlay out;
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    GameHarness::Options o = GameHarness::ReturningPlayer();  // no opening story or tutorial holds the battle
-    o.seed = 3;
-    o.memoryStore = true;
-    auto game = std::make_unique<GameHarness>(o);
+    auto game = std::make_unique<GameHarness>(PlayOptions());
     if (!game->Boot()) return out;
     GameData::SetCurLevel(choice.level - 1);
     if (choice.guns > 0) {

@@ -68,10 +68,7 @@ TEST_P(PlayAllocations, MakeNoneAfterTheFirstSecond) {
 // instead of making new objects.
 TEST(LevelPools, AreFilledAtSetUpAsleepAndPlayTakesFromThem) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    GameHarness::Options o = GameHarness::ReturningPlayer();
-    o.seed = 3;
-    o.memoryStore = true;
-    GameHarness game(o);
+    GameHarness game(e2e::PlayOptions());
     ASSERT_TRUE(game.Boot());
     GameData::SetCurLevel(18 - 1);
     game.Step(2);

@@ -50,10 +50,7 @@ TEST_P(SideGunAllocations, MakeNoneAfterTheFirstSecond) {
 // to what the gun can have in flight; play takes from them and never makes more.
 TEST_P(SideGunAllocations, PoolsFilledAtSetUpAreNotGrownByPlay) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    GameHarness::Options o = GameHarness::ReturningPlayer();
-    o.seed = 3;
-    o.memoryStore = true;
-    GameHarness game(o);
+    GameHarness game(e2e::PlayOptions());
     ASSERT_TRUE(game.Boot());
     GameData::SetCurLevel(kLevel - 1);
     GameData::SetWeaponID(GetParam().weaponId, true);
