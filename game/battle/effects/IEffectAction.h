@@ -10,5 +10,5 @@ public:
     virtual void Spawn(const engine::Vec3& position, const engine::Vec3& scale, int index) = 0;
     virtual void Clean() = 0;
     /// Builds, at a level's set-up, every instance the action can have (its cap) as spares.
-    virtual void Reserve() {}
+    virtual void Reserve() = 0;
 };

@@ -8,4 +8,6 @@ public:
     void Spawn(const engine::Vec3& /*position*/, const engine::Vec3& /*scale*/) override {}
     void Spawn(const engine::Vec3& /*position*/, const engine::Vec3& /*scale*/, int /*index*/) override {}
     void Clean() override {}
+    // Played off the battle, once a run: nothing to make ahead of a level.
+    void Reserve() override {}
 };

@@ -8,4 +8,6 @@ public:
     void Spawn(const engine::Vec3& position, const engine::Vec3& scale) override;
     void Spawn(const engine::Vec3& /*position*/, const engine::Vec3& /*scale*/, int /*index*/) override {}
     void Clean() override {}
+    // Played on the upgrade panel, not in a level: nothing to make ahead of one.
+    void Reserve() override {}
 };
