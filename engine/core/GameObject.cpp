@@ -111,12 +111,8 @@ void GameObject::WakeAsIfActive() {
     // As UpdateHierarchyActive(true) would go: this object's components first, then the children, each
     // seeing itself and its parents active but not yet its children; then back to asleep.
     _activeInHierarchy = true;
-    for (size_t i = 0; i < _components.size() && _activeInHierarchy; ++i) {
-        Component& c = *_components[i];
-        if (c._destroyed || c._awoken || !c.WakesAsleep()) continue;
-        c._awoken = true;
-        c.Awake();
-    }
+    for (size_t i = 0; i < _components.size() && _activeInHierarchy; ++i)
+        if (!_components[i]->_destroyed) ActivateComponent(*_components[i]);  // only wakes meanwhile
     if (_activeInHierarchy) {
         ForEachChildSnapshot(_transform._children, [this](Transform* child) {
             if (child->_parent != &_transform) return;
