@@ -55,6 +55,13 @@ engine::GameObject* TakeLast(std::vector<std::uint64_t>& ids) {
     return nullptr;
 }
 
+int CountAlive(const std::vector<std::uint64_t>& ids) {
+    if (!engine::Scene::HasCurrent()) return 0;
+    int n = 0;
+    for (std::uint64_t id : ids) n += engine::Scene::Current().FindById(id) != nullptr;
+    return n;
+}
+
 void DropGone(std::vector<std::uint64_t>& ids) {
     if (!engine::Scene::HasCurrent()) {
         ids.clear();

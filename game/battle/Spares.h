@@ -38,6 +38,9 @@ engine::GameObject* Make(std::string_view path);
 /// or already taken; null when none is left. The object stays asleep until it is moved to its layer.
 engine::GameObject* TakeLast(std::vector<std::uint64_t>& ids);
 
+/// How many of `ids` still name an object.
+int CountAlive(const std::vector<std::uint64_t>& ids);
+
 /// Forgets the ids in `ids` whose objects are gone.
 void DropGone(std::vector<std::uint64_t>& ids);
 

@@ -111,10 +111,7 @@ void EffectManager::ReserveActions() {
 
 int EffectManager::SpareCount(const std::string& name) const {
     auto it = _spares.find(name);
-    if (it == _spares.end() || !engine::Scene::HasCurrent()) return 0;
-    int n = 0;
-    for (std::uint64_t id : it->second) n += engine::Scene::Current().FindById(id) != nullptr;
-    return n;
+    return it == _spares.end() ? 0 : spares::CountAlive(it->second);
 }
 
 engine::GameObject* EffectManager::TakeSpare(std::string_view name) {

@@ -81,10 +81,7 @@ void GameItemManager::Reserve(const std::string& name, const std::string& path, 
 
 int GameItemManager::SpareCount(const std::string& name) const {
     auto it = _spares.find(name);
-    if (it == _spares.end() || !engine::Scene::HasCurrent()) return 0;
-    int n = 0;
-    for (std::uint64_t id : it->second) n += engine::Scene::Current().FindById(id) != nullptr;
-    return n;
+    return it == _spares.end() ? 0 : spares::CountAlive(it->second);
 }
 
 std::vector<GameItem*> GameItemManager::Pool(const std::string& name) {

@@ -51,10 +51,7 @@ void LevelBase::Reserve(const std::string& path, int count) {
 
 int LevelBase::ReserveCount(const std::string& path) const {
     auto it = _spares.find(path);
-    if (it == _spares.end()) return 0;
-    int n = 0;
-    for (std::uint64_t id : it->second) n += Resolve(id) != nullptr;
-    return n;
+    return it == _spares.end() ? 0 : spares::CountAlive(it->second);
 }
 
 engine::GameObject* LevelBase::TakeSpare(const std::string& path) {
